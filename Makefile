@@ -1,0 +1,33 @@
+# Entry points for players and developers. Each target first makes sure the
+# Debian packages are there, then builds in build/ (the program's directory).
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build build-sanitize setup bench clean
+
+setup:
+	@bash scripts/install-deps.sh
+
+build: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS)
+
+build-sanitize: setup
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHISTLEBROOK_SANITIZE=ON >/dev/null
+	cmake --build build-sanitize -j $(JOBS)
+
+run: build
+	cd build && ./thistlebrook
+
+# Every test twice: in the normal build and under AddressSanitizer and UBSan.
+test: build build-sanitize
+	cd build && ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./build/thistlebrook_bench
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,120 @@
+#include "core/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/EventDispatch.h"
+#include "core/GameState.h"
+#include "core/Startup.h"
+#include "core/WindowControls.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/InputScript.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+
+namespace {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool seeded = false;
+  uint32_t seed = 0;
+  int dotsPerInch = 0;
+  std::string script;
+};
+
+const char* const kUsage =
+    "Usage: thistlebrook [options]\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n"
+    "  --seed N          use a fixed random seed\n"
+    "  --script FILE     play the input events of FILE on a virtual clock\n"
+    "  --headless        run without a screen or sound device\n"
+    "  --dpi N           take the desktop's font scale as N dots per inch\n";
+
+bool ParseNumber(const char* text, long long low, long long high, long long& value) {
+  char* end = nullptr;
+  value = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long long number = 0;
+    if (argument == "--help") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--seed" && hasValue && ParseNumber(argv[++i], 0, 4294967295LL, number)) {
+      options.seeded = true;
+      options.seed = uint32_t(number);
+    } else if (argument == "--dpi" && hasValue && ParseNumber(argv[++i], 1, 9999, number)) {
+      options.dotsPerInch = int(number);
+    } else if (argument == "--script" && hasValue) {
+      options.script = argv[++i];
+    } else {
+      std::fprintf(stderr, "thistlebrook: unknown or incomplete option '%s'\n%s", argv[i], kUsage);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A scripted run plays on the virtual clock, takes its answers from the
+// script and never waits for a sound to end.
+void PrepareScriptedRun() {
+  UseVirtualClock(true);
+  SetMessagesScripted(true);
+  SetSoundsFinishAtOnce(true);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("Thistlebrook %d.%d.%d\n", THISTLEBROOK_VERSION_MAJOR, THISTLEBROOK_VERSION_MINOR,
+                THISTLEBROOK_VERSION_PATCH);
+    return 0;
+  }
+  if (!options.script.empty()) {
+    PrepareScriptedRun();
+    if (!LoadInputScript(options.script)) return 2;
+  }
+  if (options.dotsPerInch) SetDotsPerInchOverride(options.dotsPerInch);
+  if (options.seeded) SetFixedRandomSeed(options.seed);
+
+  WindowOptions windowOptions;
+  windowOptions.headless = options.headless;
+  if (!OpenWindow(windowOptions)) {
+    std::fprintf(stderr, "thistlebrook: cannot open a window\n");
+    return 1;
+  }
+  // The game state is large and must never move: the window keeps pointers
+  // to its controls.
+  static auto game = std::make_unique<GameState>();
+  CreateControls(*game);
+  SetEventHandler([](const ControlEvent& event) { DispatchEvent(*game, event); });
+  Form_Load(*game);
+  for (;;) {
+    ProcessEvents();
+    IdleUntilNextTick();
+  }
+}

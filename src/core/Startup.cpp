@@ -1,0 +1,111 @@
+#include "core/Startup.h"
+
+#include <filesystem>
+
+#include "core/DisplaySettings.h"
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "core/Waits.h"
+#include "dog/Kennel.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "platform/SettingsFile.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+
+const char* const kFontPromptMessage =
+    "Thistlebrook requires a 'Small Font' video driver, or needs to be run in Full Screen "
+    "Mode.\r\n"
+    "Would you like to play in Full Screen Mode.\r\n"
+    "('No' will exit the game, and you will need to load a Small Font video driver before "
+    "playing).";
+
+namespace {
+
+constexpr int32_t kSmallFontTwips = 15;
+constexpr double kTwipsPerInch = 1440.0;
+
+void MeasureDisplay(GameState& game) {
+  const double twipsPerPixel = kTwipsPerInch / ScreenDotsPerInch();
+  game.ScreenTwipsX = RoundHalfEven(twipsPerPixel);
+  game.ScreenTwipsY = RoundHalfEven(twipsPerPixel);
+  game.DesktopWidth = RoundHalfEven(ScreenWidth() * twipsPerPixel) / game.ScreenTwipsX;
+  game.DesktopHeight = RoundHalfEven(ScreenHeight() * twipsPerPixel) / game.ScreenTwipsY;
+}
+
+void SwitchToFullScreen(GameState& game) {
+  SetValue(game.chkFullScreen, 1);
+  ChangeResolution(game, 640, 480);
+}
+
+// Large fonts need full-screen mode: the player chooses it or leaves.
+void CheckFontScale(GameState& game, int32_t twipsPerPixel) {
+  if (twipsPerPixel >= kSmallFontTwips) return;
+  const MessageAnswer answer =
+      ShowMessage(kFontPromptMessage, MessageButtons::YesNo, MessageIcon::Stop);
+  if (answer == MessageAnswer::Yes) {
+    game.FullScreenMode = 1;
+    SwitchToFullScreen(game);
+    return;
+  }
+  Form_Unload(game);
+  EndProgram(0);
+}
+
+}  // namespace
+
+void Form_Load(GameState& game) {
+  std::error_code ignored;
+  std::filesystem::current_path(ProgramDirectory(), ignored);
+  SeedRandomAtStartUp();
+  MeasureDisplay(game);
+  game.FullScreenMode = int16_t(ReadSettingInt("Settings", "FullScreen", 0, "tbk.ini"));
+  if (game.FullScreenMode != 0) SwitchToFullScreen(game);
+  CheckFontScale(game, game.ScreenTwipsX);
+  CheckFontScale(game, game.ScreenTwipsY);
+  InitLabels(game);
+  ShowWindow();
+  ShowIntro(game);
+  game.FrameTime = 0.5f;
+  game.InvertY = 1;
+  LoadKennelAtStartUp(game);
+}
+
+void Form_Resize(GameState& game) {
+  if (game.Centred) return;
+  RepaintWindow();
+  WaitWithoutEvents(1.0f);
+  CentreSurfaces(game);
+  RepaintWindow();
+  SetVisible(game.picMain, true);
+  RepaintWindow();
+  game.Centred = kTrue;
+}
+
+void Form_Unload(GameState& game) {
+  PlaySound("audio/wdead.wav", SoundMode::Async);
+  if (game.FullScreenMode != 0) ChangeResolution(game, game.DesktopWidth, game.DesktopHeight);
+}
+
+void InitLabels(GameState& game) {
+  for (int position = 0; position < HotspotCount(); ++position) {
+    Hotspot& hotspot = HotspotAt(position);
+    hotspot.opaque = false;
+    SetCaption(hotspot, "");
+    SetEnabled(hotspot, false);
+  }
+  for (Hotspot& command : game.lblDogCommand) SetEnabled(command, true);
+  for (Hotspot& button : game.lblPlayScreen) SetEnabled(button, true);
+}
+
+void ShowIntro(GameState& game) {
+  LoadPicture(game.picMain, "art/logo1.bmp");
+  WaitProcessingEvents(game, 3.0f);
+  LoadPicture(game.picMain, "art/logo2.bmp");
+  PlaySound("audio/db1.wav", SoundMode::Async);
+  WaitProcessingEvents(game, 3.0f);
+  LoadPicture(game.picMain, "art/if00.bmp");
+  for (Hotspot& hotspot : game.lblMainScreen) SetEnabled(hotspot, true);
+}

@@ -1,0 +1,157 @@
+// Event processing: SDL's queue, scripted input, the periodic timers and the
+// tooltips, all handled on the one thread, with handlers nested freely.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/InputScript.h"
+#include "platform/Window.h"
+#include "platform/WindowInternal.h"
+
+namespace {
+
+int MouseButtonMask(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+// Key codes as the game knows them: Esc 27, Return 13, letters as capitals.
+int KeyCodeFor(SDL_Keycode key) {
+  if (key == SDLK_ESCAPE) return 27;
+  if (key == SDLK_RETURN) return 13;
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= 0 && key < 128) return int(key);
+  return 0;
+}
+
+void CloseRequested() {
+  Dispatch(ControlEvent{EventKind::Unload});
+  EndProgram(0);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  WindowInternals& window = Internals();
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      CloseRequested();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (window.window) SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+      window.layoutChanged = true;
+      window.repaintNeeded = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseRequested();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_MOUSEMOTION:
+      RoutePointerMove(WindowToScreen(Point{event.motion.x, event.motion.y}));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (const int mask = MouseButtonMask(event.button.button)) {
+        RouteButton(WindowToScreen(Point{event.button.x, event.button.y}), mask,
+                    event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      ControlEvent key{EventKind::KeyDown};
+      key.keyCode = KeyCodeFor(event.key.keysym.sym);
+      if (key.keyCode) Dispatch(key);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const char* c = event.text.text; *c; ++c) {
+        const unsigned char character = static_cast<unsigned char>(*c);
+        if (character >= 128) continue;
+        ControlEvent press{EventKind::KeyPress};
+        press.character = character;
+        Dispatch(press);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A timer ticks at most once per pass however late it is, as a window
+// system's timer messages do.
+void FireDueTimers() {
+  const double now = ClockSeconds();
+  // Handlers may add or change timers, so walk a copy of the list.
+  const std::vector<PeriodicTimer*> timers = Internals().timers;
+  for (PeriodicTimer* timer : timers) {
+    if (!timer->enabled || timer->intervalMilliseconds <= 0 || now < timer->nextDue) continue;
+    timer->nextDue = now + timer->intervalMilliseconds / 1000.0;
+    ControlEvent tick{EventKind::Timer};
+    tick.control = timer->control;
+    Dispatch(tick);
+  }
+}
+
+bool ShownSurfaceChanged() {
+  for (const Surface* surface : Internals().surfaces) {
+    if (surface->shown && surface->visible && surface->dirty) return true;
+  }
+  return false;
+}
+
+void PresentIfChanged() {
+  const WindowInternals& window = Internals();
+  if (window.layoutChanged || window.repaintNeeded || ShownSurfaceChanged()) PresentNow();
+}
+
+}  // namespace
+
+void SetEventHandler(EventHandler handler) { Internals().handler = std::move(handler); }
+
+void Dispatch(const ControlEvent& event) {
+  if (Internals().handler) Internals().handler(event);
+}
+
+void ProcessEvents() {
+  InjectDueInput();
+  FireDueTimers();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  UpdateTooltip();
+  PresentIfChanged();
+}
+
+void IdleUntilNextTick() {
+  PresentIfChanged();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  if (VirtualClockInUse()) {
+    // Jump to the next tick, or to a scripted event that comes before it.
+    // Timers read the clock in whole ticks, so the next tick is soon enough
+    // for them.
+    const double now = RawClockSeconds();
+    double next = now + SecondsToNextTick();
+    const double scripted = NextScheduledInputTime();
+    if (scripted > now && scripted < next) next = scripted;
+    AdvanceClock(next - now);
+    return;
+  }
+  const int milliseconds = int(SecondsToNextTick() * 1000) + 1;
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+}

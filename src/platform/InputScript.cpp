@@ -1,0 +1,223 @@
+#include "platform/InputScript.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowInternal.h"
+
+namespace {
+
+std::deque<ScriptEvent>& Pending() {
+  static std::deque<ScriptEvent> pending;
+  return pending;
+}
+
+// Scene pixels are relative to the first shown surface, where the game's
+// 640x480 scene sits on the screen.
+Point SceneToWindow(int x, int y) {
+  Point origin;
+  for (const Surface* surface : Internals().surfaces) {
+    if (surface->shown) {
+      origin = Point{surface->left, surface->top};
+      break;
+    }
+  }
+  return ScreenToWindow(Point{origin.x + x, origin.y + y});
+}
+
+Uint32 WindowId() {
+  SDL_Window* window = Internals().window;
+  return window ? SDL_GetWindowID(window) : 0;
+}
+
+void PushMotion(Point at) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = WindowId();
+  event.motion.x = at.x;
+  event.motion.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+void PushButton(Point at, int button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = WindowId();
+  event.button.button = button == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = at.x;
+  event.button.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+// A key arrives as a key-down followed by the typed character, as from a
+// keyboard.
+void PushKey(const std::string& name) {
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.windowID = WindowId();
+  down.key.state = SDL_PRESSED;
+  if (name == "escape") {
+    down.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&down);
+    return;
+  }
+  const char character = name.empty() ? ' ' : name[0];
+  down.key.keysym.sym = SDL_Keycode(std::tolower(static_cast<unsigned char>(character)));
+  SDL_PushEvent(&down);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = WindowId();
+  text.text.text[0] = character;
+  SDL_PushEvent(&text);
+}
+
+void PushClose() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+void Inject(const ScriptEvent& event) {
+  const Point at = SceneToWindow(event.x, event.y);
+  switch (event.action) {
+    case ScriptAction::Move:
+      PushMotion(at);
+      break;
+    case ScriptAction::Press:
+      PushButton(at, event.button, true);
+      break;
+    case ScriptAction::Release:
+      PushButton(at, event.button, false);
+      break;
+    case ScriptAction::Click:
+      PushMotion(at);
+      PushButton(at, event.button, true);
+      PushButton(at, event.button, false);
+      break;
+    case ScriptAction::Key:
+      PushKey(event.text);
+      break;
+    case ScriptAction::Close:
+      PushClose();
+      break;
+    case ScriptAction::Screenshot:
+      SaveSceneBitmap(event.text);
+      break;
+  }
+}
+
+bool ParseButton(std::istringstream& words, ScriptEvent& event) {
+  std::string button;
+  if (!(words >> button)) return true;
+  if (button == "left") event.button = 1;
+  else if (button == "right") event.button = 2;
+  else return false;
+  return true;
+}
+
+bool ParseTimedAction(std::istringstream& words, ScriptEvent& event) {
+  std::string action;
+  if (!(words >> event.time >> action)) return false;
+  if (action == "move" || action == "press" || action == "release" || action == "click") {
+    if (!(words >> event.x >> event.y)) return false;
+    event.action = action == "move"      ? ScriptAction::Move
+                   : action == "press"   ? ScriptAction::Press
+                   : action == "release" ? ScriptAction::Release
+                                         : ScriptAction::Click;
+    return ParseButton(words, event);
+  }
+  if (action == "key") {
+    event.action = ScriptAction::Key;
+    return bool(words >> event.text);
+  }
+  if (action == "close") {
+    event.action = ScriptAction::Close;
+    return true;
+  }
+  if (action == "screenshot") {
+    event.action = ScriptAction::Screenshot;
+    return bool(words >> event.text);
+  }
+  return false;
+}
+
+bool ParseAnswer(std::istringstream& words) {
+  std::string answer;
+  if (!(words >> answer)) return false;
+  if (answer == "yes") QueueMessageAnswer(MessageAnswer::Yes);
+  else if (answer == "no") QueueMessageAnswer(MessageAnswer::No);
+  else if (answer == "ok") QueueMessageAnswer(MessageAnswer::Ok);
+  else return false;
+  return true;
+}
+
+bool ParseLine(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find('#')));
+  std::string first;
+  if (!(words >> first)) return true;  // blank or comment
+  if (first == "answer") return ParseAnswer(words);
+  if (first != "at") return false;
+  ScriptEvent event;
+  if (!ParseTimedAction(words, event)) return false;
+  ScheduleInput(event);
+  return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!ParseLine(line)) {
+      std::fprintf(stderr, "input script line %d not understood: %s\n", number, line.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool LoadInputScript(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    std::fprintf(stderr, "cannot read input script %s\n", path.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return ParseInputScript(text.str());
+}
+
+void ScheduleInput(const ScriptEvent& event) {
+  auto& pending = Pending();
+  // Keep the queue in time order; equal times keep the order given.
+  auto place = std::upper_bound(pending.begin(), pending.end(), event.time,
+                                [](double time, const ScriptEvent& e) { return time < e.time; });
+  pending.insert(place, event);
+}
+
+void ClearScheduledInput() { Pending().clear(); }
+
+bool ScheduledInputPending() { return !Pending().empty(); }
+
+double NextScheduledInputTime() { return Pending().empty() ? 1e300 : Pending().front().time; }
+
+void InjectDueInput() {
+  auto& pending = Pending();
+  while (!pending.empty() && pending.front().time <= RawClockSeconds()) {
+    const ScriptEvent event = pending.front();
+    pending.pop_front();
+    Inject(event);
+  }
+}

@@ -1,0 +1,23 @@
+// Modal message boxes with the program's title as caption. Tests and scripted
+// runs answer them from a queue instead of a person.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Stop, Exclamation };
+enum class MessageAnswer { Ok, Yes, No };
+
+MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
+
+// Scripted answers, taken in order by the next boxes shown.
+void QueueMessageAnswer(MessageAnswer answer);
+void ClearMessageAnswers();
+// When set, a box with no queued answer is not shown but answered with its
+// default (OK, or No for a question).
+void SetMessagesScripted(bool scripted);
+
+// Every text shown, in order, for tests.
+const std::vector<std::string>& MessageHistory();
+void ClearMessageHistory();

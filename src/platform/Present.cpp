@@ -1,0 +1,165 @@
+// Puts the shown surfaces, with the controls laid over them, on the screen.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/CheckBoxArt.h"
+#include "platform/Text.h"
+#include "platform/WindowInternal.h"
+
+namespace {
+
+constexpr int kTooltipPixelSize = 12;
+constexpr int kCaptionPixelSize = 13;
+
+struct Canvas {
+  uint32_t* pixels;
+  int width;
+  int height;
+};
+
+void FillRect(Canvas canvas, Rect rect, uint32_t color) {
+  const Rect clipped = IntersectRects(rect, Rect{0, 0, canvas.width, canvas.height});
+  for (int y = clipped.top; y < clipped.Bottom(); ++y) {
+    uint32_t* row = canvas.pixels + y * canvas.width;
+    std::fill(row + clipped.left, row + clipped.Right(), color);
+  }
+}
+
+void DrawOutline(Canvas canvas, Rect rect, int border, uint32_t color) {
+  FillRect(canvas, Rect{rect.left, rect.top, rect.width, border}, color);
+  FillRect(canvas, Rect{rect.left, rect.Bottom() - border, rect.width, border}, color);
+  FillRect(canvas, Rect{rect.left, rect.top, border, rect.height}, color);
+  FillRect(canvas, Rect{rect.Right() - border, rect.top, border, rect.height}, color);
+}
+
+void DrawHotspot(Canvas canvas, const Hotspot& hotspot) {
+  if (!hotspot.visible) return;
+  if (hotspot.opaque) FillRect(canvas, hotspot.rect, PackColor(hotspot.backColor));
+  if (hotspot.caption.empty()) return;
+  // Captions are bold and centred in the hotspot.
+  const TextStyle style{kCaptionPixelSize, true, hotspot.foreColor};
+  const Point size = MeasureText(hotspot.caption, style);
+  DrawTextOnPixels(canvas.pixels, canvas.width, canvas.height,
+                   hotspot.rect.left + (hotspot.rect.width - size.x) / 2,
+                   hotspot.rect.top + (hotspot.rect.height - size.y) / 2, hotspot.caption, style);
+}
+
+void DrawCheckBox(Canvas canvas, const CheckBox& checkBox) {
+  if (!checkBox.visible) return;
+  std::vector<uint32_t> art(kCheckBoxSize * kCheckBoxSize);
+  DrawCheckBoxArt(art.data(), kCheckBoxSize, checkBox.value != 0);
+  const Rect target = IntersectRects(
+      Rect{checkBox.rect.left, checkBox.rect.top, kCheckBoxSize, kCheckBoxSize},
+      Rect{0, 0, canvas.width, canvas.height});
+  for (int y = target.top; y < target.Bottom(); ++y) {
+    for (int x = target.left; x < target.Right(); ++x) {
+      canvas.pixels[y * canvas.width + x] =
+          art[(y - checkBox.rect.top) * kCheckBoxSize + (x - checkBox.rect.left)];
+    }
+  }
+}
+
+const std::string* HoveredTooltip(const Surface& surface) {
+  const WindowInternals& window = Internals();
+  if (!window.tooltipShown || window.hovered.surface != &surface) return nullptr;
+  if (window.hovered.hotspot && !window.hovered.hotspot->tooltip.empty()) {
+    return &window.hovered.hotspot->tooltip;
+  }
+  if (window.hovered.checkBox && !window.hovered.checkBox->tooltip.empty()) {
+    return &window.hovered.checkBox->tooltip;
+  }
+  return nullptr;
+}
+
+// A pale yellow box with a thin dark border, below and right of the pointer,
+// kept inside the surface.
+void DrawTooltip(Canvas canvas, const Surface& surface, const std::string& text) {
+  const TextStyle style{kTooltipPixelSize, false, Color{0, 0, 0}};
+  const Point size = MeasureText(text, style);
+  const Point pointer = Internals().pointer;
+  Rect box{pointer.x - surface.left, pointer.y - surface.top + 22, size.x + 8, size.y + 4};
+  if (box.Right() > canvas.width) box.left = canvas.width - box.width;
+  if (box.Bottom() > canvas.height) box.top = pointer.y - surface.top - box.height - 4;
+  if (box.left < 0) box.left = 0;
+  if (box.top < 0) box.top = 0;
+  FillRect(canvas, box, 0xFFFFE1);
+  DrawOutline(canvas, box, 1, 0x000000);
+  DrawTextOnPixels(canvas.pixels, canvas.width, canvas.height, box.left + 4, box.top + 2, text,
+                   style);
+}
+
+void ComposeSurface(const Surface& surface, std::vector<uint32_t>& composed) {
+  composed = surface.pixels;
+  const Canvas canvas{composed.data(), surface.width, surface.height};
+  const WindowInternals& window = Internals();
+  for (const Hotspot* hotspot : window.hotspots) {
+    if (hotspot->parent == &surface) DrawHotspot(canvas, *hotspot);
+  }
+  for (const CheckBox* checkBox : window.checkBoxes) {
+    if (checkBox->parent == &surface) DrawCheckBox(canvas, *checkBox);
+  }
+  for (const Shape* shape : window.shapes) {
+    if (shape->parent == &surface && shape->visible) {
+      DrawOutline(canvas, shape->rect, shape->borderWidth, PackColor(shape->color));
+    }
+  }
+  if (const std::string* tooltip = HoveredTooltip(surface)) {
+    DrawTooltip(canvas, surface, *tooltip);
+  }
+}
+
+void BlitToWindow(SDL_Surface* target, const Surface& surface, std::vector<uint32_t>& composed) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      composed.data(), surface.width, surface.height, 32, surface.width * 4,
+      SDL_PIXELFORMAT_RGB888);
+  if (!source) return;
+  const Rect place = ScreenToWindow(Rect{surface.left, surface.top, surface.width, surface.height});
+  SDL_Rect destination{place.left, place.top, place.width, place.height};
+  if (Internals().sceneScaled) {
+    if (target->format->format != SDL_PIXELFORMAT_RGB888 ||
+        SDL_SoftStretchLinear(source, nullptr, target, &destination) != 0) {
+      SDL_BlitScaled(source, nullptr, target, &destination);
+    }
+  } else {
+    SDL_BlitSurface(source, nullptr, target, &destination);
+  }
+  SDL_FreeSurface(source);
+}
+
+}  // namespace
+
+void PresentNow() {
+  WindowInternals& window = Internals();
+  window.lastPresentTime = SDL_GetTicks64() / 1000.0;
+  if (!window.window) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window.window);
+  if (!target) return;
+  if (window.layoutChanged) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  static std::vector<uint32_t> composed;
+  for (Surface* surface : window.surfaces) {
+    if (!surface->shown || !surface->visible || surface->pixels.empty()) continue;
+    ComposeSurface(*surface, composed);
+    BlitToWindow(target, *surface, composed);
+    surface->dirty = false;
+  }
+  SDL_UpdateWindowSurface(window.window);
+  window.layoutChanged = false;
+  window.repaintNeeded = false;
+}
+
+bool SaveSceneBitmap(const std::string& path) {
+  for (Surface* surface : Internals().surfaces) {
+    if (!surface->shown || !surface->visible || surface->pixels.empty()) continue;
+    std::vector<uint32_t> composed;
+    ComposeSurface(*surface, composed);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+        composed.data(), surface->width, surface->height, 32, surface->width * 4,
+        SDL_PIXELFORMAT_RGB888);
+    if (!image) return false;
+    const bool saved = SDL_SaveBMP(image, path.c_str()) == 0;
+    SDL_FreeSurface(image);
+    return saved;
+  }
+  return false;
+}

@@ -1,0 +1,274 @@
+#include "platform/SettingsFile.h"
+
+#include <pwd.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderName = "thistlebrook";
+
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (IsAbsolute(home)) return home;
+  // Without a usable HOME (a bare service environment) ask the account database.
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      IsAbsolute(found->pw_dir)) {
+    return found->pw_dir;
+  }
+  return "";
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Only the last part of the name counts, so that no name can lead out of the
+// settings folder.
+std::string BareFileName(const std::string& fileName) {
+  const auto separator = fileName.find_last_of("/\\");
+  std::string bare = separator == std::string::npos ? fileName : fileName.substr(separator + 1);
+  return bare == "." || bare == ".." ? "" : bare;
+}
+
+std::optional<fs::path> SettingsPath(const std::string& fileName) {
+  const std::string bare = BareFileName(fileName);
+  const std::string directory = SettingsDirectory();
+  if (bare.empty() || directory.empty()) return std::nullopt;
+  return fs::path(directory) / bare;
+}
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return text;
+}
+
+// The file's lines, each keeping its own line end (the last one may have none),
+// so that lines the game does not touch are written back exactly.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, next - start));
+    start = next;
+  }
+  return lines;
+}
+
+std::optional<std::string_view> SectionHeader(std::string_view line) {
+  line = Trim(line);
+  if (line.size() < 2 || line.front() != '[') return std::nullopt;
+  const std::size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+  std::string_view name;
+  std::string_view value;
+};
+
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == ';' || line.front() == '#') return std::nullopt;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+// A section's lines: its header and the lines up to the next header.
+struct SectionSpan {
+  std::size_t header;
+  std::size_t end;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
+                                       std::string_view section) {
+  std::size_t i = 0;
+  while (i < lines.size() &&
+         !(SectionHeader(lines[i]) && SameName(*SectionHeader(lines[i]), section))) {
+    ++i;
+  }
+  if (i == lines.size()) return std::nullopt;
+  std::size_t end = i + 1;
+  while (end < lines.size() && !SectionHeader(lines[end])) ++end;
+  return SectionSpan{i, end};
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionSpan span,
+                                   std::string_view key) {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const auto keyLine = ParseKeyLine(lines[i]);
+    if (keyLine && SameName(keyLine->name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+// Like the classic profile reader: an optional sign, then decimal digits up to
+// the first other character; no digits at all reads as 0.
+int ParseSettingInt(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  constexpr long long kCeiling = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    magnitude = std::min(magnitude * 10 + (text[i] - '0'), kCeiling);
+  }
+  if (negative) return static_cast<int>(-magnitude);
+  return static_cast<int>(std::min<long long>(magnitude, INT_MAX));
+}
+
+// Names and values that would break the line structure cannot be written.
+bool CanWrite(std::string_view section, std::string_view key, std::string_view value) {
+  const auto hasLineBreak = [](std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+  };
+  if (section.empty() || key.empty()) return false;
+  if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return false;
+  if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) {
+    return false;
+  }
+  return key.front() != ';' && key.front() != '#' && key.front() != '[';
+}
+
+void EndLine(std::string& line) {
+  if (line.empty() || line.back() != '\n') line += '\n';
+}
+
+void PutSetting(std::vector<std::string>& lines, std::string_view section, std::string_view key,
+                std::string_view value) {
+  const std::string keyLine = std::string(key) + "=" + std::string(value) + "\n";
+  const auto span = FindSection(lines, section);
+  if (!span) {
+    if (!lines.empty()) EndLine(lines.back());
+    // Appended piece by piece: GCC 12 warns falsely about the same string
+    // built with operator+ at -O3.
+    std::string header = "[";
+    header.append(section);
+    header.append("]\n");
+    lines.push_back(header);
+    lines.push_back(keyLine);
+    return;
+  }
+  if (const auto at = FindKey(lines, *span, key)) {
+    lines[*at] = keyLine;
+    return;
+  }
+  // A new key goes after the section's last line with text, so blank lines
+  // that separate it from the next section stay where they are.
+  std::size_t after = span->end - 1;
+  while (after > span->header && Trim(lines[after]).empty()) --after;
+  EndLine(lines[after]);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after) + 1, keyLine);
+}
+
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Writes a temporary file beside the target and renames it over the target, so
+// that a reader sees either the old file or the new one, never half of it.
+bool ReplaceFile(const fs::path& path, const std::string& text) {
+  std::string temporary =
+      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
+  written = close(descriptor) == 0 && written;
+  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  return text;
+}
+
+}  // namespace
+
+std::string SettingsDirectory() {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (IsAbsolute(configHome)) return (fs::path(configHome) / kFolderName).string();
+  const std::string home = HomeDirectory();
+  if (home.empty()) return "";
+  return (fs::path(home) / ".config" / kFolderName).string();
+}
+
+int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
+                   const std::string& fileName) {
+  const auto path = SettingsPath(fileName);
+  const auto text = path ? ReadWholeFile(*path) : std::nullopt;
+  if (!text) return defaultValue;
+  const std::vector<std::string> lines = SplitLines(*text);
+  const auto span = FindSection(lines, Trim(section));
+  const auto at = span ? FindKey(lines, *span, Trim(key)) : std::nullopt;
+  if (!at) return defaultValue;
+  return ParseSettingInt(ParseKeyLine(lines[*at])->value);
+}
+
+bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& fileName) {
+  const std::string_view cleanSection = Trim(section);
+  const std::string_view cleanKey = Trim(key);
+  const auto path = SettingsPath(fileName);
+  if (!path || !CanWrite(cleanSection, cleanKey, value)) return false;
+  std::error_code error;
+  fs::create_directories(path->parent_path(), error);
+  if (error) return false;
+  std::optional<std::string> text = std::string();
+  if (fs::exists(*path, error)) text = ReadWholeFile(*path);
+  if (error || !text) return false;
+  std::vector<std::string> lines = SplitLines(*text);
+  PutSetting(lines, cleanSection, cleanKey, value);
+  return ReplaceFile(*path, JoinLines(lines));
+}

@@ -1,0 +1,120 @@
+#include "platform/Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <limits>
+#include <map>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kChannel = 0;
+
+struct SoundState {
+  bool open = false;
+  bool finishAtOnce = false;
+  std::map<std::string, Mix_Chunk*> chunks;
+  // On the virtual clock the device's real-time progress means nothing, so
+  // the end of the playing sound is kept on the game's clock instead.
+  double playingUntil = 0;
+  std::vector<SoundStart> history;
+};
+
+SoundState& State() {
+  static SoundState state;
+  return state;
+}
+
+Mix_Chunk* LoadChunk(const std::string& relativePath) {
+  SoundState& state = State();
+  auto found = state.chunks.find(relativePath);
+  if (found != state.chunks.end()) return found->second;
+  Mix_Chunk* chunk = Mix_LoadWAV(ProgramPath(relativePath).c_str());
+  if (chunk) state.chunks[relativePath] = chunk;
+  return chunk;
+}
+
+double ChunkSeconds(const Mix_Chunk* chunk) {
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0) return 0;
+  const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  return double(chunk->alen) / (double(frequency) * bytesPerFrame);
+}
+
+void WaitUntilFinished() {
+  SoundState& state = State();
+  if (state.finishAtOnce || VirtualClockInUse()) {
+    StopSound();
+    return;
+  }
+  while (Mix_Playing(kChannel)) SDL_Delay(5);
+  state.playingUntil = 0;
+}
+
+}  // namespace
+
+void OpenSound() {
+  SoundState& state = State();
+  if (state.open) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(1);
+  state.open = true;
+}
+
+void CloseSound() {
+  SoundState& state = State();
+  if (!state.open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : state.chunks) Mix_FreeChunk(chunk);
+  state.chunks.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  state.open = false;
+  state.playingUntil = 0;
+}
+
+bool SoundPlaying() {
+  SoundState& state = State();
+  if (!state.open) return false;
+  if (VirtualClockInUse()) return RawClockSeconds() < state.playingUntil;
+  return Mix_Playing(kChannel) != 0;
+}
+
+void StopSound() {
+  SoundState& state = State();
+  if (state.open) Mix_HaltChannel(kChannel);
+  state.playingUntil = 0;
+}
+
+void PlaySound(const std::string& relativePath, SoundMode mode) {
+  SoundState& state = State();
+  if (!state.open) return;
+  if (mode == SoundMode::NoStop) {
+    if (SoundPlaying()) return;
+  } else {
+    StopSound();
+  }
+  Mix_Chunk* chunk = LoadChunk(relativePath);
+  if (!chunk) return;
+  const bool loop = mode == SoundMode::Loop;
+  if (Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) < 0) return;
+  state.playingUntil = loop ? std::numeric_limits<double>::infinity()
+                            : RawClockSeconds() + ChunkSeconds(chunk);
+  state.history.push_back({relativePath, mode});
+  if (mode == SoundMode::Wait) WaitUntilFinished();
+}
+
+void SetSoundsFinishAtOnce(bool atOnce) { State().finishAtOnce = atOnce; }
+
+const std::vector<SoundStart>& SoundHistory() { return State().history; }
+
+void ClearSoundHistory() { State().history.clear(); }

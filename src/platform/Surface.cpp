@@ -1,0 +1,109 @@
+#include "platform/Surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Files.h"
+
+namespace {
+
+// Fills the pixels from the stored picture: its top-left part where the
+// surface is smaller, the background where the surface reaches past it.
+void ShowPicture(Surface& surface) {
+  surface.width = std::max(surface.width, 0);
+  surface.height = std::max(surface.height, 0);
+  surface.pixels.assign(size_t(surface.width) * size_t(surface.height), surface.background);
+  const int columns = std::min(surface.width, surface.pictureWidth);
+  const int rows = std::min(surface.height, surface.pictureHeight);
+  for (int y = 0; y < rows; ++y) {
+    const uint32_t* from = surface.picture.data() + size_t(y) * size_t(surface.pictureWidth);
+    std::copy(from, from + columns, surface.pixels.begin() + size_t(y) * size_t(surface.width));
+  }
+  surface.dirty = true;
+}
+
+// Takes a picture in, resizing the surface to it when the surface follows its
+// picture's size, and shows it.
+void TakePicture(Surface& surface, int width, int height, std::vector<uint32_t> pixels) {
+  surface.picture = std::move(pixels);
+  surface.pictureWidth = width;
+  surface.pictureHeight = height;
+  if (surface.takesPictureSize) {
+    ResizeSurface(surface, width, height);
+  } else {
+    ShowPicture(surface);
+  }
+}
+
+// Reads a converted 32-bit surface row by row (rows may be padded), keeping
+// only the colour bytes.
+std::vector<uint32_t> ReadPixels(SDL_Surface* image) {
+  std::vector<uint32_t> pixels(size_t(image->w) * size_t(image->h));
+  const auto* bytes = static_cast<const unsigned char*>(image->pixels);
+  for (int y = 0; y < image->h; ++y) {
+    uint32_t* row = pixels.data() + size_t(y) * size_t(image->w);
+    std::memcpy(row, bytes + size_t(y) * size_t(image->pitch), size_t(image->w) * 4);
+    for (int x = 0; x < image->w; ++x) row[x] &= 0x00FFFFFFu;
+  }
+  return pixels;
+}
+
+// Decodes a BMP into 0x00RRGGBB pixels; false when the file cannot be read.
+bool DecodePicture(const std::string& path, int& width, int& height,
+                   std::vector<uint32_t>& pixels) {
+  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  if (loaded == nullptr) return false;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (converted == nullptr) return false;
+  bool locked = SDL_LockSurface(converted) == 0;
+  if (locked) {
+    width = converted->w;
+    height = converted->h;
+    pixels = ReadPixels(converted);
+    SDL_UnlockSurface(converted);
+  }
+  SDL_FreeSurface(converted);
+  return locked;
+}
+
+}  // namespace
+
+void ResizeSurface(Surface& surface, int width, int height) {
+  surface.width = width;
+  surface.height = height;
+  ShowPicture(surface);
+}
+
+bool LoadPicture(Surface& surface, const std::string& relativePath) {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  if (!DecodePicture(ProgramPath(relativePath), width, height, pixels)) return false;
+  TakePicture(surface, width, height, std::move(pixels));
+  return true;
+}
+
+void SetPicture(Surface& surface, int width, int height, const std::vector<uint32_t>& pixels) {
+  if (width < 0 || height < 0 || pixels.size() != size_t(width) * size_t(height)) return;
+  TakePicture(surface, width, height, pixels);
+}
+
+void ClearPicture(Surface& surface) {
+  surface.picture.clear();
+  surface.pictureWidth = 0;
+  surface.pictureHeight = 0;
+  ShowPicture(surface);
+}
+
+void ClearSurface(Surface& surface) {
+  ShowPicture(surface);
+}
+
+uint32_t PixelAt(const Surface& surface, int x, int y) {
+  if (x < 0 || y < 0 || x >= surface.width || y >= surface.height) return 0;
+  const size_t index = size_t(y) * size_t(surface.width) + size_t(x);
+  return index < surface.pixels.size() ? surface.pixels[index] : 0;
+}

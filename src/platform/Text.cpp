@@ -1,0 +1,99 @@
+#include "platform/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct TextState {
+  bool open = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+};
+
+TextState& State() {
+  static TextState state;
+  return state;
+}
+
+TTF_Font* FontFor(const TextStyle& style) {
+  TextState& state = State();
+  if (!state.open) return nullptr;
+  const auto key = std::make_pair(style.pixelSize, style.bold);
+  auto found = state.fonts.find(key);
+  if (found != state.fonts.end()) return found->second;
+  // TTF sizes are points at 72 dots per inch, that is pixels.
+  TTF_Font* font = TTF_OpenFont(style.bold ? kBoldFont : kRegularFont, style.pixelSize);
+  state.fonts[key] = font;
+  return font;
+}
+
+uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
+  uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const uint32_t a = (under >> shift) & 0xFF;
+    const uint32_t b = (over >> shift) & 0xFF;
+    result |= ((a * (255 - alpha) + b * alpha) / 255) << shift;
+  }
+  return result;
+}
+
+}  // namespace
+
+void OpenText() {
+  TextState& state = State();
+  if (state.open) return;
+  state.open = TTF_Init() == 0;
+}
+
+void CloseText() {
+  TextState& state = State();
+  if (!state.open) return;
+  for (auto& [key, font] : state.fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+  state.fonts.clear();
+  TTF_Quit();
+  state.open = false;
+}
+
+Point MeasureText(const std::string& text, const TextStyle& style) {
+  TTF_Font* font = FontFor(style);
+  int width = 0;
+  int height = 0;
+  if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &width, &height);
+  return Point{width, height};
+}
+
+void DrawTextOnPixels(uint32_t* pixels, int width, int height, int x, int y,
+                      const std::string& text, const TextStyle& style) {
+  TTF_Font* font = FontFor(style);
+  if (!font || text.empty()) return;
+  const SDL_Color color{style.color.red, style.color.green, style.color.blue, 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+  if (!rendered) return;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return;
+  const uint32_t over = PackColor(style.color);
+  for (int row = 0; row < argb->h; ++row) {
+    const int targetY = y + row;
+    if (targetY < 0 || targetY >= height) continue;
+    const auto* source = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
+    for (int column = 0; column < argb->w; ++column) {
+      const int targetX = x + column;
+      if (targetX < 0 || targetX >= width) continue;
+      const uint32_t alpha = source[column] >> 24;
+      if (alpha == 0) continue;
+      uint32_t& target = pixels[targetY * width + targetX];
+      target = Blend(target, over, alpha);
+    }
+  }
+  SDL_FreeSurface(argb);
+}

@@ -1,0 +1,117 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "platform/Sound.h"
+#include "platform/Text.h"
+#include "platform/WindowInternal.h"
+
+WindowInternals& Internals() {
+  static WindowInternals internals;
+  return internals;
+}
+
+namespace {
+
+void CreateCursors() {
+  WindowInternals& window = Internals();
+  for (size_t i = 0; i < window.cursors.size(); ++i) {
+    const PointerArt& art = GetPointerArt(Pointer(i));
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(art.pixels.data()), 32, 32, 32, 32 * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!image) continue;
+    window.cursors[i] = SDL_CreateColorCursor(image, art.hotX, art.hotY);
+    SDL_FreeSurface(image);
+  }
+}
+
+void FreeCursors() {
+  WindowInternals& window = Internals();
+  for (SDL_Cursor*& cursor : window.cursors) {
+    if (cursor) SDL_FreeCursor(cursor);
+    cursor = nullptr;
+  }
+  window.currentPointer.reset();
+}
+
+}  // namespace
+
+bool OpenWindow(const WindowOptions& options) {
+  WindowInternals& window = Internals();
+  if (window.window) return true;
+  window.headless = options.headless;
+  if (options.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  // Without this the first window surface takes a slow detour through an
+  // accelerated path that also recreates the X window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+
+  // A borderless window placed over the display's bounds covers the screen
+  // with or without a window manager.
+  SDL_Rect bounds{0, 0, 640, 480};
+  SDL_GetDisplayBounds(0, &bounds);
+  window.window = SDL_CreateWindow(options.caption.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                       SDL_WINDOW_SKIP_TASKBAR);
+  if (!window.window) {
+    SDL_Quit();
+    return false;
+  }
+  SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+  window.sceneScaled = false;
+  window.layoutChanged = true;
+  CreateCursors();
+  OpenText();
+  OpenSound();
+  return true;
+}
+
+void CloseWindow() {
+  WindowInternals& window = Internals();
+  if (!window.window) return;
+  CloseSound();
+  CloseText();
+  FreeCursors();
+  SDL_DestroyWindow(window.window);
+  window.window = nullptr;
+  window.confinement.reset();
+  window.cursorCount = 0;
+  window.sceneScaled = false;
+  SDL_Quit();
+}
+
+void ShowWindow() {
+  WindowInternals& window = Internals();
+  if (window.window) {
+    SDL_ShowWindow(window.window);
+    SDL_RaiseWindow(window.window);
+  }
+  window.layoutChanged = true;
+  Dispatch(ControlEvent{EventKind::Resize});
+}
+
+void RepaintWindow() { PresentNow(); }
+
+void PresentIfDue() {
+  // About sixty presentations a second keep long drawing loops visible
+  // without spending their time on the screen.
+  const double now = SDL_GetTicks64() / 1000.0;
+  if (now - Internals().lastPresentTime >= 1.0 / 60) PresentNow();
+}
+
+void SetProgramEndHandler(std::function<void(int)> handler) {
+  Internals().endHandler = std::move(handler);
+}
+
+void EndProgram(int exitCode) {
+  if (Internals().endHandler) Internals().endHandler(exitCode);
+  CloseWindow();
+  std::exit(exitCode);
+}

@@ -1,0 +1,31 @@
+// The one borderless window that covers the screen, and the program's life.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct WindowOptions {
+  std::string caption = "TBK";
+  bool headless = false;  // SDL's dummy video and audio drivers
+};
+
+// Starts SDL and creates the window, hidden. Returns false when no window can
+// be had.
+bool OpenWindow(const WindowOptions& options);
+void CloseWindow();
+
+// Shows the window; the game's resize handler runs before this returns.
+void ShowWindow();
+
+// Shows on screen what has been drawn, now.
+void RepaintWindow();
+// Shows what has been drawn if it is due (called while drawing on a shown
+// surface, so long loops that handle no events still reach the screen).
+void PresentIfDue();
+
+// Ends the program at once. Tests replace the ending with their own.
+[[noreturn]] void EndProgram(int exitCode = 0);
+void SetProgramEndHandler(std::function<void(int)> handler);
+
+// The program's title, used as the caption of message boxes.
+constexpr const char* kProgramTitle = "Thistlebrook";

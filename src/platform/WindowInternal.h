@@ -1,0 +1,89 @@
+// State shared by the window's own source files (not for the game).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/Geometry.h"
+#include "platform/PointerArt.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+// What the pointer is over, or what holds the mouse while a button is down.
+struct MouseTarget {
+  Surface* surface = nullptr;  // the surface under the pointer
+  Hotspot* hotspot = nullptr;  // or one of its hotspots
+  CheckBox* checkBox = nullptr;  // or one of its check boxes
+
+  bool operator==(const MouseTarget&) const = default;
+};
+
+struct WindowInternals {
+  SDL_Window* window = nullptr;
+  bool headless = false;
+  int windowWidth = 0;
+  int windowHeight = 0;
+
+  // The game's screen: the window's size, or 640x480 scaled up to fill it.
+  bool sceneScaled = false;
+
+  std::vector<Surface*> surfaces;
+  std::vector<Hotspot*> hotspots;
+  std::vector<CheckBox*> checkBoxes;
+  std::vector<Shape*> shapes;
+  std::vector<PeriodicTimer*> timers;
+  std::vector<std::pair<const Surface*, Pointer>> surfacePointers;
+
+  bool repaintNeeded = false;  // controls changed since the last presentation
+  bool layoutChanged = true;   // the whole window must be repainted
+  double lastPresentTime = -1;  // real seconds
+
+  EventHandler handler;
+  std::function<void(int)> endHandler;
+
+  // Mouse.
+  Point pointer;  // screen pixels
+  int buttonsDown = 0;
+  MouseTarget captured;
+  MouseTarget hovered;
+  double hoverSince = 0;
+  bool tooltipShown = false;
+  int cursorCount = 0;
+  std::optional<Rect> confinement;
+  std::array<SDL_Cursor*, 7> cursors{};
+  std::optional<Pointer> currentPointer;
+};
+
+WindowInternals& Internals();
+
+// Conversions between the game's screen pixels and the real window's.
+double SceneScale();
+Point ScreenToWindow(Point screen);
+Point WindowToScreen(Point window);
+Rect ScreenToWindow(Rect screen);
+
+// The surface pointer chosen for a surface (Arrow unless set).
+Pointer SurfacePointer(const Surface* surface);
+
+// Draws the window's content now.
+void PresentNow();
+
+// The point clamped into the pointer's confinement, if any.
+Point ConfinedPointer(Point screen);
+
+// Mouse routing (EventRouting.cpp).
+void RoutePointerMove(Point screen);
+void RouteButton(Point screen, int button, bool down);
+void UpdateTooltip();
+void ShowPointerImage(Pointer pointer);
+void Dispatch(const ControlEvent& event);
+
+// Saves the scene as the player sees it (the first shown surface with its
+// controls) as a BMP file.
+bool SaveSceneBitmap(const std::string& path);

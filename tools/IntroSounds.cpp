@@ -1,0 +1,2 @@
+#include "ContentGroups.h"
+bool MakeIntroSounds(const std::filesystem::path&) { return true; }

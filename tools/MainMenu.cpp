@@ -1,0 +1,116 @@
+// The main menu, art/if00.bmp: a hunting-lodge wall. Six framed pictures hang
+// in two columns (the gun, kennel and bird screens on the left, the three
+// hunting areas on the right), a tooled leather panel between them carries
+// the title, and four brass-rimmed plaques stand on the wainscot below. Every
+// button is painted from the game's own hotspot table, so the pictures and
+// the click areas always agree.
+#include "Brass.h"
+#include "Buttons.h"
+#include "Canvas.h"
+#include "ContentFiles.h"
+#include "ContentGroups.h"
+#include "Finish.h"
+#include "Frames.h"
+#include "Lettering.h"
+#include "Panels.h"
+#include "Shadow.h"
+#include "core/ScreenLayout.h"
+
+namespace {
+
+enum MainButton { kExit, kOptions, kFoothills, kMountains, kPrairie, kGuns, kKennel, kBirds, kHelp, kCredits };
+
+constexpr double kRailTop = 394.0;
+constexpr double kRailHeight = 14.0;
+
+constexpr WoodColours kWallWood{HexColour(0x8C5D34), HexColour(0x4B2A14)};
+constexpr WoodColours kWainscotWood{HexColour(0x6A4224), HexColour(0x301A0B)};
+constexpr Rgb kLeather = HexColour(0x6E2A1C);
+constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
+constexpr Rgb kGiltDark = HexColour(0xA8782A);
+
+Box ButtonBox(MainButton button) { return BoxOf(layout::kMainScreen[button]); }
+
+void PaintWall(cairo_t* cr) {
+  PaintWoodPanelling(cr, Box{0, 0, 640, kRailTop}, 64.0, 101, kWallWood);
+  PaintWoodPanelling(cr, Box{0, kRailTop, 640, 480 - kRailTop}, 80.0, 102, kWainscotWood);
+  PaintWoodRail(cr, Box{0, kRailTop - 2, 640, kRailHeight}, 103, kWallWood);
+  DrawSoftShadow(cr, Box{0, kRailTop, 640, kRailHeight}, [](cairo_t* maskCr) {
+    cairo_rectangle(maskCr, 0, kRailTop - 2, 640, kRailHeight);
+    cairo_fill(maskCr);
+  }, SoftShadow{0, 4, 4, 0.5});
+  PaintWoodRail(cr, Box{0, kRailTop - 2, 640, kRailHeight}, 103, kWallWood);
+}
+
+void PaintTitlePanel(cairo_t* cr) {
+  Box panel{170, 22, 300, 362};
+  DrawBoxShadow(cr, panel, 10, SoftShadow{4, 6, 8, 0.65});
+  PaintLeatherPanel(cr, panel, 10, 201, kLeather);
+  DrawCornerGuard(cr, panel.left, panel.top, 26, 1, 1);
+  DrawCornerGuard(cr, panel.Right(), panel.top, 26, -1, 1);
+  DrawCornerGuard(cr, panel.left, panel.Bottom(), 26, 1, -1);
+  DrawCornerGuard(cr, panel.Right(), panel.Bottom(), 26, -1, -1);
+  Lettering title;
+  title.bold = true;
+  title.size = 44;
+  title.graded = true;
+  title.colour = kGiltLight;
+  title.lowerColour = kGiltDark;
+  title.outlineWidth = 1.5;
+  title.outlineColour = HexColour(0x2A0F06);
+  title.shadowOffset = 3;
+  title.shadowBlur = 4;
+  title.shadowAlpha = 0.8;
+  const char* name = "Thistlebrook";
+  DrawLettering(cr, Box{panel.left, 60, panel.width, 50}, name,
+                FitLettering(cr, name, title, panel.width - 44));
+  Lettering subtitle = title;
+  subtitle.bold = false;
+  subtitle.italic = true;
+  subtitle.size = 19;
+  subtitle.outlineWidth = 0;
+  subtitle.shadowOffset = 1.5;
+  subtitle.shadowBlur = 2;
+  DrawLettering(cr, Box{panel.left, 330, panel.width, 24}, "Upland Bird Hunting", subtitle);
+}
+
+void PlaceholderScene(cairo_t* cr, Box box) {
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, box.top, 0, box.Bottom());
+  AddColourStop(sky, 0, HexColour(0x6F93C0));
+  AddColourStop(sky, 1, HexColour(0xE8C98A));
+  cairo_set_source(cr, sky);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sky);
+}
+
+void PaintPictures(cairo_t* cr) {
+  struct Picture {
+    MainButton button;
+    const char* caption;
+  };
+  constexpr Picture kPictures[] = {{kGuns, "Guns"},         {kKennel, "Kennel"},
+                                   {kBirds, "Birds"},       {kFoothills, "Foothills"},
+                                   {kMountains, "Mountains"}, {kPrairie, "Prairie"}};
+  for (const Picture& picture : kPictures)
+    DrawFramedPicture(cr, ButtonBox(picture.button), PlaceholderScene, picture.caption);
+}
+
+void PaintPlaques(cairo_t* cr) {
+  DrawPlaqueButton(cr, ButtonBox(kExit), "Exit", 301);
+  DrawPlaqueButton(cr, ButtonBox(kHelp), "Help", 302);
+  DrawPlaqueButton(cr, ButtonBox(kOptions), "Options", 303);
+  DrawPlaqueButton(cr, ButtonBox(kCredits), "Credits", 304);
+}
+
+}  // namespace
+
+bool MakeMainMenu(const std::filesystem::path& outputDir) {
+  Canvas canvas(layout::kScreenWidth, layout::kScreenHeight);
+  PaintWall(canvas.cr);
+  PaintTitlePanel(canvas.cr);
+  PaintPictures(canvas.cr);
+  PaintPlaques(canvas.cr);
+  AddEveningLight(canvas, 0.35);
+  AddCanvasGrain(canvas, 7, 0.03);
+  return SaveBmp(canvas, ArtFile(outputDir, "if00.bmp"));
+}

@@ -1,0 +1,36 @@
+// thistlebrook_content <outputDir>: draws every picture of the game into
+// <outputDir>/art and synthesises every sound into <outputDir>/audio. The
+// output depends on nothing but this program, so each build writes the same
+// bytes.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "ContentGroups.h"
+
+namespace {
+
+bool MakeFolders(const std::filesystem::path& outputDir) {
+  std::error_code error;
+  std::filesystem::create_directories(outputDir / "art", error);
+  if (!error) std::filesystem::create_directories(outputDir / "audio", error);
+  if (error) std::fprintf(stderr, "cannot create folders in %s: %s\n", outputDir.string().c_str(),
+                          error.message().c_str());
+  return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <outputDir>\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::path outputDir(argv[1]);
+  if (!MakeFolders(outputDir)) return 1;
+  bool made = true;
+  made = MakeLogos(outputDir) && made;
+  made = MakeMainMenu(outputDir) && made;
+  made = MakeIntroSounds(outputDir) && made;
+  return made ? 0 : 1;
+}
