@@ -1,3 +1,5 @@
 #include "core/Program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  return RunProgram(argc, argv);
+}

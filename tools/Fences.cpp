@@ -1,6 +1,7 @@
 #include "Fences.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Rgb.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kMouldingWidth = 6.0;
 constexpr double kSlipWidth = 2.0;
-constexpr double kCaptionHeight = 14.0;
+constexpr double kCaptionHeight = 13.0;
 
 constexpr Rgb kWalnutLight = HexColour(0x7A4E2A);
 constexpr Rgb kWalnutDark = HexColour(0x2E1A0C);
@@ -87,7 +87,9 @@ void DrawFramedPicture(cairo_t* cr, Box box, const ScenePainter& scene, const ch
   probe.bold = true;
   probe.size = 10.5;
   double plateWidth = LetteringWidth(cr, caption, probe) + 14;
-  Box plate{picture.CentreX() - plateWidth / 2, picture.Bottom() - kCaptionHeight - 3, plateWidth,
+  // The plate is screwed to the bottom of the frame and hides as little of
+  // the painting as it can.
+  Box plate{picture.CentreX() - plateWidth / 2, picture.Bottom() - kCaptionHeight + 5, plateWidth,
             kCaptionHeight};
   DrawNameplate(cr, plate, caption, probe.size);
 }

@@ -9,6 +9,7 @@
 #include "Foliage.h"
 #include "Grass.h"
 #include "Lettering.h"
+#include "PointingDog.h"
 #include "Scenery.h"
 #include "Textures.h"
 #include "Thistle.h"
@@ -109,6 +110,110 @@ void PaintTitle(cairo_t* cr) {
   DrawLettering(cr, Box{0, 70, 640, 80}, "Thistlebrook", title);
 }
 
+void PaintSunsetSky(cairo_t* cr) {
+  PaintSky(cr, Box{0, 0, 640, 345}, HexColour(0x2E2B5A), HexColour(0xB4506A),
+           HexColour(0xF6A24A));
+  PaintGlow(cr, Spot{230, 330}, 360, HexColour(0xFFB060), 0.6);
+  PaintCloudWisps(cr, Box{0, 60, 640, 230}, 51, HexColour(0xFFC07A), HexColour(0x6A3050), 0.45);
+  PaintGlow(cr, Spot{230, 335}, 90, HexColour(0xFFE6A0), 0.8);
+  PaintSunDisc(cr, Spot{230, 335}, 38, HexColour(0xFFF4C8), HexColour(0xFFB45A));
+}
+
+void PaintDuskHills(cairo_t* cr) {
+  RangeStyle far;
+  far.base = 345;
+  far.height = 38;
+  far.peakSpacing = 170;
+  far.sharpness = 0.3;
+  far.colour = HexColour(0x7A4A6A);
+  far.haze = HexColour(0xE08A5A);
+  far.hazeAlpha = 0.55;
+  far.lightContrast = 0.08;
+  far.seed = 52;
+  PaintRange(cr, Box{0, 280, 640, 200}, far);
+  RangeStyle near = far;
+  near.base = 372;
+  near.height = 40;
+  near.peakSpacing = 260;
+  near.sharpness = 0.0;
+  near.colour = HexColour(0x3A2230);
+  near.haze = HexColour(0x1C1018);
+  near.hazeAlpha = 0.6;
+  near.seed = 53;
+  PaintRange(cr, Box{0, 320, 640, 160}, near);
+}
+
+void PaintDuskGrass(cairo_t* cr) {
+  GrassStyle grass;
+  grass.bladeCount = 2200;
+  grass.farHeight = 6;
+  grass.nearHeight = 55;
+  grass.bladeWidth = 1.6;
+  grass.lean = -0.15;
+  grass.dark = HexColour(0x140A0E);
+  grass.light = HexColour(0x3E2426);
+  grass.seedHead = HexColour(0x5A3428);
+  grass.seedHeadShare = 0.15;
+  grass.seed = 54;
+  PaintGrass(cr, Box{-20, 380, 680, 110}, grass);
+}
+
+void PaintDogOnPoint(cairo_t* cr) {
+  DogLook shadow;
+  shadow.silhouette = true;
+  shadow.coat = HexColour(0x170C10);
+  PaintPointingDog(cr, Spot{470, 402}, 200, true, shadow);
+  // Grass in front of the dog's feet, so it stands in cover.
+  GrassStyle cover;
+  cover.bladeCount = 500;
+  cover.farHeight = 10;
+  cover.nearHeight = 28;
+  cover.bladeWidth = 1.5;
+  cover.lean = -0.1;
+  cover.dark = HexColour(0x140A0E);
+  cover.light = HexColour(0x2E1A1E);
+  cover.seedHeadShare = 0.2;
+  cover.seedHead = HexColour(0x3A2020);
+  cover.seed = 55;
+  PaintGrass(cr, Box{340, 396, 260, 30}, cover);
+}
+
+void PaintFullTitle(cairo_t* cr) {
+  Lettering title;
+  title.size = 64;
+  title.bold = true;
+  title.graded = true;
+  title.colour = HexColour(0xFFF0CC);
+  title.lowerColour = HexColour(0xE8A850);
+  title.outlineWidth = 2.5;
+  title.outlineColour = HexColour(0x2A1020);
+  title.shadowOffset = 4;
+  title.shadowBlur = 6;
+  title.shadowAlpha = 0.6;
+  DrawLettering(cr, Box{0, 56, 640, 70}, "Thistlebrook", title);
+  Lettering subtitle;
+  subtitle.size = 24;
+  subtitle.italic = true;
+  subtitle.colour = HexColour(0xFFE2B0);
+  subtitle.shadowOffset = 2;
+  subtitle.shadowBlur = 3;
+  subtitle.shadowAlpha = 0.7;
+  subtitle.shadowColour = HexColour(0x20081A);
+  subtitle.tracking = 1.0;
+  DrawLettering(cr, Box{0, 128, 640, 34}, "Upland Bird Hunting", subtitle);
+}
+
+bool MakeSunsetCard(const std::filesystem::path& outputDir) {
+  Canvas canvas(640, 480);
+  PaintSunsetSky(canvas.cr);
+  PaintDuskHills(canvas.cr);
+  PaintDuskGrass(canvas.cr);
+  PaintDogOnPoint(canvas.cr);
+  PaintFullTitle(canvas.cr);
+  AddCanvasGrain(canvas, 56, 0.025);
+  return SaveBmp(canvas, ArtFile(outputDir, "logo2.bmp"));
+}
+
 bool MakeTitleCard(const std::filesystem::path& outputDir) {
   Canvas canvas(640, 480);
   PaintAfternoonSky(canvas.cr);
@@ -124,5 +229,6 @@ bool MakeTitleCard(const std::filesystem::path& outputDir) {
 
 bool MakeLogos(const std::filesystem::path& outputDir) {
   bool made = MakeTitleCard(outputDir);
+  made = MakeSunsetCard(outputDir) && made;
   return made;
 }

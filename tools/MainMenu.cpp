@@ -4,6 +4,9 @@
 // the title, and four brass-rimmed plaques stand on the wainscot below. Every
 // button is painted from the game's own hotspot table, so the pictures and
 // the click areas always agree.
+#include <tuple>
+
+#include "AreaScenes.h"
 #include "Brass.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -12,8 +15,10 @@
 #include "Finish.h"
 #include "Frames.h"
 #include "Lettering.h"
+#include "MenuScenes.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "Thistle.h"
 #include "core/ScreenLayout.h"
 
 namespace {
@@ -42,6 +47,44 @@ void PaintWall(cairo_t* cr) {
   PaintWoodRail(cr, Box{0, kRailTop - 2, 640, kRailHeight}, 103, kWallWood);
 }
 
+// A gilt rule with a diamond at its middle, pressed into the leather.
+void PaintFlourish(cairo_t* cr, Spot centre, double halfWidth) {
+  for (auto [offset, colour, alpha] :
+       {std::tuple{1.0, HexColour(0x1A0804), 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
+    cairo_save(cr);
+    cairo_translate(cr, offset, offset);
+    cairo_move_to(cr, centre.x - halfWidth, centre.y);
+    cairo_curve_to(cr, centre.x - halfWidth * 0.5, centre.y - 3, centre.x - 20, centre.y + 3,
+                   centre.x - 8, centre.y);
+    cairo_move_to(cr, centre.x + halfWidth, centre.y);
+    cairo_curve_to(cr, centre.x + halfWidth * 0.5, centre.y - 3, centre.x + 20, centre.y + 3,
+                   centre.x + 8, centre.y);
+    cairo_set_line_width(cr, 1.6);
+    SetColour(cr, colour, alpha);
+    cairo_stroke(cr);
+    cairo_move_to(cr, centre.x, centre.y - 5);
+    cairo_line_to(cr, centre.x + 5, centre.y);
+    cairo_line_to(cr, centre.x, centre.y + 5);
+    cairo_line_to(cr, centre.x - 5, centre.y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+// The thistle tooled in gold leaf: a dark impression first, then the gilt.
+void PaintGiltThistle(cairo_t* cr, Spot root, double height) {
+  ThistleColours impression{HexColour(0x1E0A06), HexColour(0x1E0A06), HexColour(0x1E0A06),
+                            HexColour(0x1E0A06), HexColour(0x1E0A06)};
+  cairo_push_group(cr);
+  PaintThistle(cr, Spot{root.x + 1.5, root.y + 2}, height, 0.02, impression, 211);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.6);
+  ThistleColours gilt{kGiltDark, HexColour(0xC89A44), HexColour(0xD8B060), kGiltLight,
+                      HexColour(0xFFF4C8)};
+  PaintThistle(cr, root, height, 0.02, gilt, 211);
+}
+
 void PaintTitlePanel(cairo_t* cr) {
   Box panel{170, 22, 300, 362};
   DrawBoxShadow(cr, panel, 10, SoftShadow{4, 6, 8, 0.65});
@@ -64,6 +107,8 @@ void PaintTitlePanel(cairo_t* cr) {
   const char* name = "Thistlebrook";
   DrawLettering(cr, Box{panel.left, 60, panel.width, 50}, name,
                 FitLettering(cr, name, title, panel.width - 44));
+  PaintFlourish(cr, Spot{panel.CentreX(), 122}, 110);
+  PaintGiltThistle(cr, Spot{panel.CentreX() + 6, 318}, 190);
   Lettering subtitle = title;
   subtitle.bold = false;
   subtitle.italic = true;
@@ -74,25 +119,22 @@ void PaintTitlePanel(cairo_t* cr) {
   DrawLettering(cr, Box{panel.left, 330, panel.width, 24}, "Upland Bird Hunting", subtitle);
 }
 
-void PlaceholderScene(cairo_t* cr, Box box) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, box.top, 0, box.Bottom());
-  AddColourStop(sky, 0, HexColour(0x6F93C0));
-  AddColourStop(sky, 1, HexColour(0xE8C98A));
-  cairo_set_source(cr, sky);
-  cairo_paint(cr);
-  cairo_pattern_destroy(sky);
-}
-
 void PaintPictures(cairo_t* cr) {
   struct Picture {
     MainButton button;
     const char* caption;
+    void (*scene)(cairo_t*, Box);
   };
-  constexpr Picture kPictures[] = {{kGuns, "Guns"},         {kKennel, "Kennel"},
-                                   {kBirds, "Birds"},       {kFoothills, "Foothills"},
-                                   {kMountains, "Mountains"}, {kPrairie, "Prairie"}};
+  constexpr Picture kPictures[] = {
+      {kGuns, "Guns", PaintGunScene},
+      {kKennel, "Kennel", PaintKennelScene},
+      {kBirds, "Birds", PaintBirdScene},
+      {kFoothills, "Foothills", PaintFoothillsScene},
+      {kMountains, "Mountains", PaintMountainScene},
+      {kPrairie, "Prairie", PaintPrairieScene},
+  };
   for (const Picture& picture : kPictures)
-    DrawFramedPicture(cr, ButtonBox(picture.button), PlaceholderScene, picture.caption);
+    DrawFramedPicture(cr, ButtonBox(picture.button), picture.scene, picture.caption);
 }
 
 void PaintPlaques(cairo_t* cr) {

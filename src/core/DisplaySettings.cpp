@@ -2,9 +2,9 @@
 
 #include "core/GameState.h"
 #include "core/Numbers.h"
+#include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
-#include "platform/Display.h"
 #include "platform/Window.h"
 
 namespace {
@@ -77,4 +77,6 @@ void chkFullScreen_MouseUp(GameState& game) {
   WriteIniValue("Settings", "FullScreen", game.FullScreenMode, "tbk.ini");
 }
 
-void chkInvertY_Click(GameState& game) { game.InvertY = game.chkInvertY.value ? -1 : 1; }
+void chkInvertY_Click(GameState& game) {
+  game.InvertY = game.chkInvertY.value ? -1 : 1;
+}

@@ -30,13 +30,17 @@ void Form_KeyPress(GameState& game, int character) {
   switch (character) {
     case ',':
     case '<':
-      if (game.MouseSensitivity < kSlowestAim) ++game.MouseSensitivity;
-      else game.MouseSensitivity = kSlowestAim;
+      if (game.MouseSensitivity < kSlowestAim)
+        ++game.MouseSensitivity;
+      else
+        game.MouseSensitivity = kSlowestAim;
       break;
     case '.':
     case '>':
-      if (game.MouseSensitivity > kFastestAim) --game.MouseSensitivity;
-      else game.MouseSensitivity = kFastestAim;
+      if (game.MouseSensitivity > kFastestAim)
+        --game.MouseSensitivity;
+      else
+        game.MouseSensitivity = kFastestAim;
       break;
     case 'C':
     case 'c':

@@ -9,7 +9,9 @@
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 
-inline int16_t ToBoolean(bool value) { return value ? kTrue : kFalse; }
+inline int16_t ToBoolean(bool value) {
+  return value ? kTrue : kFalse;
+}
 
 // Narrows a whole-numbered real to 16 bits, saturating at the type's limits.
 inline int16_t SaturateToInt16(double value) {
@@ -28,11 +30,19 @@ inline int32_t SaturateToInt32(double value) {
 
 // Rounded to the nearest whole number, halves to even (the default rounding
 // mode of nearbyint), saturated to 32 bits.
-inline int32_t RoundHalfEven(double value) { return SaturateToInt32(std::nearbyint(value)); }
+inline int32_t RoundHalfEven(double value) {
+  return SaturateToInt32(std::nearbyint(value));
+}
 
-inline int16_t RoundHalfEven16(double value) { return SaturateToInt16(std::nearbyint(value)); }
+inline int16_t RoundHalfEven16(double value) {
+  return SaturateToInt16(std::nearbyint(value));
+}
 
 // Int(x): the floor, never a truncation toward zero.
-inline int32_t FloorToInt(double value) { return SaturateToInt32(std::floor(value)); }
+inline int32_t FloorToInt(double value) {
+  return SaturateToInt32(std::floor(value));
+}
 
-inline int16_t FloorToInt16(double value) { return SaturateToInt16(std::floor(value)); }
+inline int16_t FloorToInt16(double value) {
+  return SaturateToInt16(std::floor(value));
+}

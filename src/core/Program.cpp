@@ -57,7 +57,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (argument == "--headless") {
       options.headless = true;
-    } else if (argument == "--seed" && hasValue && ParseNumber(argv[++i], 0, 4294967295LL, number)) {
+    } else if (argument == "--seed" && hasValue &&
+               ParseNumber(argv[++i], 0, 4294967295LL, number)) {
       options.seeded = true;
       options.seed = uint32_t(number);
     } else if (argument == "--dpi" && hasValue && ParseNumber(argv[++i], 1, 9999, number)) {

@@ -34,8 +34,8 @@ constexpr int kHighlightBorder = 2;
 
 // Options screen.
 constexpr std::array<Rect, 2> kOptionScreen = {{
-    {22, 420, 61, 49},    // 0 back
-    {166, 252, 299, 203}, // 1 gun adjustment
+    {22, 420, 61, 49},     // 0 back
+    {166, 252, 299, 203},  // 1 gun adjustment
 }};
 constexpr Rect kCheckFullScreen = {180, 120, 30, 30};
 constexpr Rect kCheckInvertY = {180, 180, 30, 30};

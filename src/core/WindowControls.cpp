@@ -48,11 +48,11 @@ void SetUpSurfaces(GameState& game) {
 }
 
 void SetUpMainMenu(GameState& game) {
-  static const char* const kTooltips[10] = {
-      "Exit Thistlebrook",     "Game Options",          "Click to go Hunting",
-      "Click to go Hunting",   "Click to go Hunting",   "Click to select a gun",
-      "Click to select a dog", "",                      "Online Help",
-      "who wrote this game... ?"};
+  static const char* const kTooltips[10] = {"Exit Thistlebrook",     "Game Options",
+                                            "Click to go Hunting",   "Click to go Hunting",
+                                            "Click to go Hunting",   "Click to select a gun",
+                                            "Click to select a dog", "",
+                                            "Online Help",           "who wrote this game... ?"};
   for (int i = 0; i < 10; ++i) {
     const bool hunting = i >= 2 && i <= 4;
     SetUpHotspot(game.lblMainScreen[i], kLblMainScreen, i, game.picMain, layout::kMainScreen[i],

@@ -24,8 +24,10 @@ struct Cursor {
   void Raw(void* value, size_t size) {
     uint8_t* field = static_cast<uint8_t*>(value);
     for (size_t i = 0; i < size; ++i) {
-      if (writing) bytes[at + i] = field[i];
-      else field[i] = bytes[at + i];
+      if (writing)
+        bytes[at + i] = field[i];
+      else
+        field[i] = bytes[at + i];
     }
     at += size;
   }
@@ -59,9 +61,9 @@ struct Cursor {
 };
 
 void TransferSettings(GameState& game, Cursor& cursor) {
-  for (int16_t* value : {&game.HunterX, &game.HunterY, &game.HunterGoalX, &game.HunterGoalY,
-                         &game.HunterNextX, &game.HunterNextY, &game.HunterFacing,
-                         &game.HunterFrame, &game.HunterWalking}) {
+  for (int16_t* value :
+       {&game.HunterX, &game.HunterY, &game.HunterGoalX, &game.HunterGoalY, &game.HunterNextX,
+        &game.HunterNextY, &game.HunterFacing, &game.HunterFrame, &game.HunterWalking}) {
     cursor.Int16(*value);
   }
   cursor.Raw(game.SpareText.data(), game.SpareText.size());
@@ -100,7 +102,9 @@ void TransferRecord(GameState& game, Record& bytes, bool writing) {
   }
 }
 
-std::string KennelPath() { return ProgramPath("kennel.dat"); }
+std::string KennelPath() {
+  return ProgramPath("kennel.dat");
+}
 
 }  // namespace
 

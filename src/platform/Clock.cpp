@@ -24,7 +24,9 @@ ClockState& State() {
 // Whole ticks elapsed at a raw reading. The small allowance keeps a reading
 // that lands exactly on a tick boundary (as the virtual clock's do) from
 // falling one tick short through rounding.
-double WholeTicks(double seconds) { return std::floor(seconds * kTicksPerSecond + 1e-9); }
+double WholeTicks(double seconds) {
+  return std::floor(seconds * kTicksPerSecond + 1e-9);
+}
 
 }  // namespace
 
@@ -34,9 +36,13 @@ double RawClockSeconds() {
   return std::chrono::duration<double>(SteadyClock::now() - state.start).count();
 }
 
-double ClockSeconds() { return WholeTicks(RawClockSeconds()) / kTicksPerSecond; }
+double ClockSeconds() {
+  return WholeTicks(RawClockSeconds()) / kTicksPerSecond;
+}
 
-float Timer() { return static_cast<float>(ClockSeconds()); }
+float Timer() {
+  return static_cast<float>(ClockSeconds());
+}
 
 double SecondsToNextTick() {
   const double now = RawClockSeconds();
@@ -44,15 +50,21 @@ double SecondsToNextTick() {
   return next > now ? next - now : 0;
 }
 
-void UseVirtualClock(bool enabled) { State().virtualClock = enabled; }
+void UseVirtualClock(bool enabled) {
+  State().virtualClock = enabled;
+}
 
-bool VirtualClockInUse() { return State().virtualClock; }
+bool VirtualClockInUse() {
+  return State().virtualClock;
+}
 
 void AdvanceClock(double seconds) {
   if (State().virtualClock && seconds > 0) State().virtualSeconds += seconds;
 }
 
-void ResetVirtualClock() { State().virtualSeconds = 0; }
+void ResetVirtualClock() {
+  State().virtualSeconds = 0;
+}
 
 void SleepUntilNextTick() {
   const double wait = SecondsToNextTick();

@@ -7,7 +7,9 @@
 
 namespace {
 
-void NeedRepaint() { Internals().repaintNeeded = true; }
+void NeedRepaint() {
+  Internals().repaintNeeded = true;
+}
 
 void StartTimer(PeriodicTimer& timer) {
   timer.nextDue = ClockSeconds() + timer.intervalMilliseconds / 1000.0;
@@ -15,11 +17,21 @@ void StartTimer(PeriodicTimer& timer) {
 
 }  // namespace
 
-void AddSurface(Surface& surface) { Internals().surfaces.push_back(&surface); }
-void AddHotspot(Hotspot& hotspot) { Internals().hotspots.push_back(&hotspot); }
-void AddCheckBox(CheckBox& checkBox) { Internals().checkBoxes.push_back(&checkBox); }
-void AddShape(Shape& shape) { Internals().shapes.push_back(&shape); }
-void AddTimer(PeriodicTimer& timer) { Internals().timers.push_back(&timer); }
+void AddSurface(Surface& surface) {
+  Internals().surfaces.push_back(&surface);
+}
+void AddHotspot(Hotspot& hotspot) {
+  Internals().hotspots.push_back(&hotspot);
+}
+void AddCheckBox(CheckBox& checkBox) {
+  Internals().checkBoxes.push_back(&checkBox);
+}
+void AddShape(Shape& shape) {
+  Internals().shapes.push_back(&shape);
+}
+void AddTimer(PeriodicTimer& timer) {
+  Internals().timers.push_back(&timer);
+}
 
 void SetEnabled(Hotspot& hotspot, bool enabled) {
   hotspot.enabled = enabled;
@@ -108,9 +120,13 @@ void SetInterval(PeriodicTimer& timer, int milliseconds) {
   if (timer.enabled) StartTimer(timer);
 }
 
-int HotspotCount() { return int(Internals().hotspots.size()); }
+int HotspotCount() {
+  return int(Internals().hotspots.size());
+}
 
-Hotspot& HotspotAt(int position) { return *Internals().hotspots.at(position); }
+Hotspot& HotspotAt(int position) {
+  return *Internals().hotspots.at(position);
+}
 
 void RemoveAllControls() {
   WindowInternals& window = Internals();

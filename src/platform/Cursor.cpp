@@ -54,7 +54,9 @@ void SetPointerPosition(int x, int y) {
   window.pointer = target;
 }
 
-Point PointerPosition() { return Internals().pointer; }
+Point PointerPosition() {
+  return Internals().pointer;
+}
 
 void ConfinePointer(Rect rectangle) {
   Internals().confinement = rectangle;
@@ -68,4 +70,6 @@ void ReleasePointer() {
 
 // Absolute moves from outside (another program warping the pointer) are not
 // held by SDL's mouse rectangle, so positions are clamped here as well.
-Point ConfinedPointer(Point screen) { return ClampToConfinement(screen); }
+Point ConfinedPointer(Point screen) {
+  return ClampToConfinement(screen);
+}

@@ -74,7 +74,9 @@ int ScreenHeight() {
   return window.sceneScaled ? kSceneHeight : window.windowHeight;
 }
 
-void SetDisplayChangesRefused(bool refused) { ChangesRefused() = refused; }
+void SetDisplayChangesRefused(bool refused) {
+  ChangesRefused() = refused;
+}
 
 double SceneScale() {
   const WindowInternals& window = Internals();
@@ -96,10 +98,12 @@ Point SceneOffset() {
 
 }  // namespace
 
+// Rounded up, so that the window pixel maps back onto the same screen pixel.
 Point ScreenToWindow(Point screen) {
   const double scale = SceneScale();
   const Point offset = SceneOffset();
-  return Point{offset.x + int(screen.x * scale), offset.y + int(screen.y * scale)};
+  return Point{offset.x + int(std::ceil(screen.x * scale)),
+               offset.y + int(std::ceil(screen.y * scale))};
 }
 
 Rect ScreenToWindow(Rect screen) {

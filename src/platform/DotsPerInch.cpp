@@ -45,7 +45,9 @@ int DesktopFontDotsPerInch() {
 
 }  // namespace
 
-void SetDotsPerInchOverride(int dotsPerInch) { Override() = dotsPerInch; }
+void SetDotsPerInchOverride(int dotsPerInch) {
+  Override() = dotsPerInch;
+}
 
 int ScreenDotsPerInch() {
   if (Override() > 0) return Override();

@@ -47,7 +47,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (window.window) SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+      if (window.window)
+        SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
       window.layoutChanged = true;
       window.repaintNeeded = true;
       break;
@@ -123,7 +124,9 @@ void PresentIfChanged() {
 
 }  // namespace
 
-void SetEventHandler(EventHandler handler) { Internals().handler = std::move(handler); }
+void SetEventHandler(EventHandler handler) {
+  Internals().handler = std::move(handler);
+}
 
 void Dispatch(const ControlEvent& event) {
   if (Internals().handler) Internals().handler(event);

@@ -13,7 +13,7 @@ enum class EventKind {
   KeyPress,  // character: the typed character's code
   Timer,
   Resize,
-  Unload,    // the window is asked to close; the program ends after it
+  Unload,  // the window is asked to close; the program ends after it
 };
 
 // Mouse buttons and shift keys, as bit masks.

@@ -40,7 +40,9 @@ const std::string& ProgramDirectory() {
   return directory;
 }
 
-void SetProgramDirectory(const std::string& directory) { StoredDirectory() = directory; }
+void SetProgramDirectory(const std::string& directory) {
+  StoredDirectory() = directory;
+}
 
 std::string ProgramPath(const std::string& relativeName) {
   return (std::filesystem::path(ProgramDirectory()) / relativeName).string();

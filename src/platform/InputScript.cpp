@@ -10,13 +10,35 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 #include "platform/WindowInternal.h"
 
 namespace {
 
+// How long a scripted run may go on after its last event before it is ended,
+// so a script that forgets to close the game cannot run for ever.
+constexpr double kGraceSeconds = 120;
+
 std::deque<ScriptEvent>& Pending() {
   static std::deque<ScriptEvent> pending;
   return pending;
+}
+
+struct ScriptRun {
+  bool loaded = false;
+  double lastTime = 0;
+};
+
+ScriptRun& Run() {
+  static ScriptRun run;
+  return run;
+}
+
+void EndWhenRunOut() {
+  const ScriptRun& run = Run();
+  if (!run.loaded || !Pending().empty() || RawClockSeconds() < run.lastTime + kGraceSeconds) return;
+  std::fprintf(stderr, "input script ran out without closing the game\n");
+  EndProgram(3);
 }
 
 // Scene pixels are relative to the first shown surface, where the game's
@@ -118,9 +140,12 @@ void Inject(const ScriptEvent& event) {
 bool ParseButton(std::istringstream& words, ScriptEvent& event) {
   std::string button;
   if (!(words >> button)) return true;
-  if (button == "left") event.button = 1;
-  else if (button == "right") event.button = 2;
-  else return false;
+  if (button == "left")
+    event.button = 1;
+  else if (button == "right")
+    event.button = 2;
+  else
+    return false;
   return true;
 }
 
@@ -153,10 +178,14 @@ bool ParseTimedAction(std::istringstream& words, ScriptEvent& event) {
 bool ParseAnswer(std::istringstream& words) {
   std::string answer;
   if (!(words >> answer)) return false;
-  if (answer == "yes") QueueMessageAnswer(MessageAnswer::Yes);
-  else if (answer == "no") QueueMessageAnswer(MessageAnswer::No);
-  else if (answer == "ok") QueueMessageAnswer(MessageAnswer::Ok);
-  else return false;
+  if (answer == "yes")
+    QueueMessageAnswer(MessageAnswer::Yes);
+  else if (answer == "no")
+    QueueMessageAnswer(MessageAnswer::No);
+  else if (answer == "ok")
+    QueueMessageAnswer(MessageAnswer::Ok);
+  else
+    return false;
   return true;
 }
 
@@ -196,7 +225,10 @@ bool LoadInputScript(const std::string& path) {
   }
   std::stringstream text;
   text << file.rdbuf();
-  return ParseInputScript(text.str());
+  if (!ParseInputScript(text.str())) return false;
+  Run().loaded = true;
+  Run().lastTime = Pending().empty() ? 0 : Pending().back().time;
+  return true;
 }
 
 void ScheduleInput(const ScriptEvent& event) {
@@ -207,11 +239,17 @@ void ScheduleInput(const ScriptEvent& event) {
   pending.insert(place, event);
 }
 
-void ClearScheduledInput() { Pending().clear(); }
+void ClearScheduledInput() {
+  Pending().clear();
+}
 
-bool ScheduledInputPending() { return !Pending().empty(); }
+bool ScheduledInputPending() {
+  return !Pending().empty();
+}
 
-double NextScheduledInputTime() { return Pending().empty() ? 1e300 : Pending().front().time; }
+double NextScheduledInputTime() {
+  return Pending().empty() ? 1e300 : Pending().front().time;
+}
 
 void InjectDueInput() {
   auto& pending = Pending();
@@ -220,4 +258,5 @@ void InjectDueInput() {
     pending.pop_front();
     Inject(event);
   }
+  EndWhenRunOut();
 }

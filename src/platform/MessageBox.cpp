@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 
 #include "platform/Window.h"
@@ -36,6 +38,19 @@ Uint32 IconFlags(MessageIcon icon) {
   return 0;
 }
 
+// Lines end in carriage return and line feed in the game's texts; the
+// screen's box and a report want plain line feeds.
+std::string WithoutCarriageReturns(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+std::string OnOneLine(const std::string& text) {
+  std::string line = WithoutCarriageReturns(text);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
 MessageAnswer ShowOnScreen(const std::string& text, MessageButtons buttons, MessageIcon icon) {
   const SDL_MessageBoxButtonData okButtons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
@@ -48,7 +63,8 @@ MessageAnswer ShowOnScreen(const std::string& text, MessageButtons buttons, Mess
   data.flags = IconFlags(icon);
   data.window = Internals().window;
   data.title = kProgramTitle;
-  data.message = text.c_str();
+  const std::string shown = WithoutCarriageReturns(text);
+  data.message = shown.c_str();
   data.numbuttons = question ? 2 : 1;
   data.buttons = question ? yesNoButtons : okButtons;
   int pressed = -1;
@@ -61,6 +77,8 @@ MessageAnswer ShowOnScreen(const std::string& text, MessageButtons buttons, Mess
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon) {
   MessageState& state = State();
   state.history.push_back(text);
+  // A scripted run reports its boxes, so a run can be checked from outside.
+  if (state.scripted) std::printf("message: %s\n", OnOneLine(text).c_str());
   if (!state.answers.empty()) {
     const MessageAnswer answer = state.answers.front();
     state.answers.pop_front();
@@ -77,12 +95,22 @@ MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, Messa
   return answer;
 }
 
-void QueueMessageAnswer(MessageAnswer answer) { State().answers.push_back(answer); }
+void QueueMessageAnswer(MessageAnswer answer) {
+  State().answers.push_back(answer);
+}
 
-void ClearMessageAnswers() { State().answers.clear(); }
+void ClearMessageAnswers() {
+  State().answers.clear();
+}
 
-void SetMessagesScripted(bool scripted) { State().scripted = scripted; }
+void SetMessagesScripted(bool scripted) {
+  State().scripted = scripted;
+}
 
-const std::vector<std::string>& MessageHistory() { return State().history; }
+const std::vector<std::string>& MessageHistory() {
+  return State().history;
+}
 
-void ClearMessageHistory() { State().history.clear(); }
+void ClearMessageHistory() {
+  State().history.clear();
+}

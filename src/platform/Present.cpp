@@ -49,9 +49,9 @@ void DrawCheckBox(Canvas canvas, const CheckBox& checkBox) {
   if (!checkBox.visible) return;
   std::vector<uint32_t> art(kCheckBoxSize * kCheckBoxSize);
   DrawCheckBoxArt(art.data(), kCheckBoxSize, checkBox.value != 0);
-  const Rect target = IntersectRects(
-      Rect{checkBox.rect.left, checkBox.rect.top, kCheckBoxSize, kCheckBoxSize},
-      Rect{0, 0, canvas.width, canvas.height});
+  const Rect target =
+      IntersectRects(Rect{checkBox.rect.left, checkBox.rect.top, kCheckBoxSize, kCheckBoxSize},
+                     Rect{0, 0, canvas.width, canvas.height});
   for (int y = target.top; y < target.Bottom(); ++y) {
     for (int x = target.left; x < target.Right(); ++x) {
       canvas.pixels[y * canvas.width + x] =
@@ -110,9 +110,9 @@ void ComposeSurface(const Surface& surface, std::vector<uint32_t>& composed) {
 }
 
 void BlitToWindow(SDL_Surface* target, const Surface& surface, std::vector<uint32_t>& composed) {
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      composed.data(), surface.width, surface.height, 32, surface.width * 4,
-      SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(composed.data(), surface.width, surface.height, 32,
+                                         surface.width * 4, SDL_PIXELFORMAT_RGB888);
   if (!source) return;
   const Rect place = ScreenToWindow(Rect{surface.left, surface.top, surface.width, surface.height});
   SDL_Rect destination{place.left, place.top, place.width, place.height};
@@ -153,9 +153,9 @@ bool SaveSceneBitmap(const std::string& path) {
     if (!surface->shown || !surface->visible || surface->pixels.empty()) continue;
     std::vector<uint32_t> composed;
     ComposeSurface(*surface, composed);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
-        composed.data(), surface->width, surface->height, 32, surface->width * 4,
-        SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(composed.data(), surface->width, surface->height, 32,
+                                           surface->width * 4, SDL_PIXELFORMAT_RGB888);
     if (!image) return false;
     const bool saved = SDL_SaveBMP(image, path.c_str()) == 0;
     SDL_FreeSurface(image);

@@ -20,7 +20,9 @@ float Rnd() {
   return static_cast<float>(bits) * (1.0f / 16777216.0f);
 }
 
-void SeedRandom(uint32_t seed) { Generator().seed(seed); }
+void SeedRandom(uint32_t seed) {
+  Generator().seed(seed);
+}
 
 namespace {
 
@@ -31,7 +33,9 @@ std::optional<uint32_t>& FixedSeed() {
 
 }  // namespace
 
-void SetFixedRandomSeed(uint32_t seed) { FixedSeed() = seed; }
+void SetFixedRandomSeed(uint32_t seed) {
+  FixedSeed() = seed;
+}
 
 void SeedRandomAtStartUp() {
   if (FixedSeed()) {

@@ -107,14 +107,20 @@ void PlaySound(const std::string& relativePath, SoundMode mode) {
   if (!chunk) return;
   const bool loop = mode == SoundMode::Loop;
   if (Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) < 0) return;
-  state.playingUntil = loop ? std::numeric_limits<double>::infinity()
-                            : RawClockSeconds() + ChunkSeconds(chunk);
+  state.playingUntil =
+      loop ? std::numeric_limits<double>::infinity() : RawClockSeconds() + ChunkSeconds(chunk);
   state.history.push_back({relativePath, mode});
   if (mode == SoundMode::Wait) WaitUntilFinished();
 }
 
-void SetSoundsFinishAtOnce(bool atOnce) { State().finishAtOnce = atOnce; }
+void SetSoundsFinishAtOnce(bool atOnce) {
+  State().finishAtOnce = atOnce;
+}
 
-const std::vector<SoundStart>& SoundHistory() { return State().history; }
+const std::vector<SoundStart>& SoundHistory() {
+  return State().history;
+}
 
-void ClearSoundHistory() { State().history.clear(); }
+void ClearSoundHistory() {
+  State().history.clear();
+}

@@ -57,9 +57,9 @@ bool OpenWindow(const WindowOptions& options) {
   // with or without a window manager.
   SDL_Rect bounds{0, 0, 640, 480};
   SDL_GetDisplayBounds(0, &bounds);
-  window.window = SDL_CreateWindow(options.caption.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                       SDL_WINDOW_SKIP_TASKBAR);
+  window.window =
+      SDL_CreateWindow(options.caption.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
   if (!window.window) {
     SDL_Quit();
     return false;
@@ -97,7 +97,9 @@ void ShowWindow() {
   Dispatch(ControlEvent{EventKind::Resize});
 }
 
-void RepaintWindow() { PresentNow(); }
+void RepaintWindow() {
+  PresentNow();
+}
 
 void PresentIfDue() {
   // About sixty presentations a second keep long drawing loops visible
@@ -114,4 +116,22 @@ void EndProgram(int exitCode) {
   if (Internals().endHandler) Internals().endHandler(exitCode);
   CloseWindow();
   std::exit(exitCode);
+}
+
+void ResetWindowState() {
+  RemoveAllControls();
+  WindowInternals& window = Internals();
+  window.sceneScaled = false;
+  window.layoutChanged = true;
+  window.repaintNeeded = false;
+  window.cursorCount = 0;
+  window.confinement.reset();
+  window.pointer = Point{};
+  window.handler = nullptr;
+  window.endHandler = nullptr;
+  if (window.window) {
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_SetWindowMouseRect(window.window, nullptr);
+    SDL_SetWindowMouseGrab(window.window, SDL_FALSE);
+  }
 }

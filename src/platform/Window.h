@@ -29,3 +29,7 @@ void SetProgramEndHandler(std::function<void(int)> handler);
 
 // The program's title, used as the caption of message boxes.
 constexpr const char* kProgramTitle = "Thistlebrook";
+
+// Puts the window back as it was just after opening: unscaled, pointer shown
+// and free, no controls (used between tests).
+void ResetWindowState();

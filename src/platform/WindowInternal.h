@@ -17,8 +17,8 @@ struct SDL_Cursor;
 
 // What the pointer is over, or what holds the mouse while a button is down.
 struct MouseTarget {
-  Surface* surface = nullptr;  // the surface under the pointer
-  Hotspot* hotspot = nullptr;  // or one of its hotspots
+  Surface* surface = nullptr;    // the surface under the pointer
+  Hotspot* hotspot = nullptr;    // or one of its hotspots
   CheckBox* checkBox = nullptr;  // or one of its check boxes
 
   bool operator==(const MouseTarget&) const = default;
@@ -40,8 +40,8 @@ struct WindowInternals {
   std::vector<PeriodicTimer*> timers;
   std::vector<std::pair<const Surface*, Pointer>> surfacePointers;
 
-  bool repaintNeeded = false;  // controls changed since the last presentation
-  bool layoutChanged = true;   // the whole window must be repainted
+  bool repaintNeeded = false;   // controls changed since the last presentation
+  bool layoutChanged = true;    // the whole window must be repainted
   double lastPresentTime = -1;  // real seconds
 
   EventHandler handler;

@@ -1,0 +1,142 @@
+#include "support/HeadlessTest.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/EventDispatch.h"
+#include "core/WindowControls.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/InputScript.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+
+namespace fs = std::filesystem;
+
+fs::path BuildDirectory() {
+  static const fs::path directory = [] {
+    const char* fromEnvironment = std::getenv("THISTLEBROOK_PROGRAM_DIR");
+    return fs::absolute(fromEnvironment ? fs::path(fromEnvironment) : fs::current_path());
+  }();
+  return directory;
+}
+
+namespace {
+
+fs::path MakeTemporaryFolder(const char* stem) {
+  std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+void OpenHeadlessWindowOnce() {
+  static const bool opened = [] {
+    WindowOptions options;
+    options.headless = true;
+    return OpenWindow(options);
+  }();
+  ASSERT_TRUE(opened) << "the headless window could not be opened";
+}
+
+}  // namespace
+
+void HeadlessTest::SetUp() {
+  (void)BuildDirectory();  // read before the program directory moves
+  OpenHeadlessWindowOnce();
+  ResetWindowState();
+  SetProgramEndHandler([](int exitCode) { throw ProgramEnded{exitCode}; });
+  UseVirtualClock(true);
+  ResetVirtualClock();
+  SetMessagesScripted(true);
+  ClearMessageAnswers();
+  ClearMessageHistory();
+  StopSound();
+  SetSoundsFinishAtOnce(true);
+  ClearSoundHistory();
+  ClearScheduledInput();
+  SetDisplayChangesRefused(false);
+  SetDotsPerInchOverride(96);
+
+  programDirectory = MakeTemporaryFolder("thistlebrook-program");
+  configDirectory = MakeTemporaryFolder("thistlebrook-config");
+  std::error_code ignored;
+  for (const char* folder : {"art", "audio"}) {
+    fs::create_directory_symlink(BuildDirectory() / folder, programDirectory / folder, ignored);
+  }
+  SetProgramDirectory(programDirectory.string());
+  setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+}
+
+void HeadlessTest::TearDown() {
+  ResetWindowState();
+  SetDotsPerInchOverride(0);
+  // Start-up makes the program's directory the current one.
+  std::error_code ignored;
+  fs::current_path(BuildDirectory(), ignored);
+  fs::remove_all(programDirectory, ignored);
+  fs::remove_all(configDirectory, ignored);
+}
+
+void HeadlessTest::RunFor(double seconds) {
+  const double end = RawClockSeconds() + seconds;
+  while (RawClockSeconds() < end) {
+    ProcessEvents();
+    IdleUntilNextTick();
+  }
+  ProcessEvents();
+}
+
+fs::path HeadlessTest::SettingsFilePath() const {
+  return configDirectory / "thistlebrook" / "tbk.ini";
+}
+
+std::string HeadlessTest::SettingsFileText() const {
+  std::ifstream file(SettingsFilePath());
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void HeadlessTest::WriteSettingsFile(const std::string& text) const {
+  fs::create_directories(SettingsFilePath().parent_path());
+  std::ofstream(SettingsFilePath()) << text;
+}
+
+void GameTest::SetUp() {
+  HeadlessTest::SetUp();
+  game = std::make_unique<GameState>();
+  CreateControls(*game);
+  GameState* state = game.get();
+  SetEventHandler([state](const ControlEvent& event) { DispatchEvent(*state, event); });
+}
+
+void HeadlessTest::ScheduleKey(double time, const std::string& key) {
+  ScriptEvent event;
+  event.time = time;
+  event.action = ScriptAction::Key;
+  event.text = key;
+  ScheduleInput(event);
+}
+
+void HeadlessTest::ScheduleClick(double time, int x, int y, int button) {
+  ScriptEvent event;
+  event.time = time;
+  event.action = ScriptAction::Click;
+  event.x = x;
+  event.y = y;
+  event.button = button;
+  ScheduleInput(event);
+}
+
+void HeadlessTest::ScheduleMove(double time, int x, int y) {
+  ScriptEvent event;
+  event.time = time;
+  event.action = ScriptAction::Move;
+  event.x = x;
+  event.y = y;
+  ScheduleInput(event);
+}

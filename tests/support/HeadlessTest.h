@@ -1,0 +1,49 @@
+// Fixtures for tests that need the window: it runs headless on SDL's dummy
+// drivers, on the virtual clock, with scripted message boxes, in a fresh
+// program directory (with the built art and sounds) and settings folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameState.h"
+
+// Thrown where the program would end.
+struct ProgramEnded {
+  int exitCode;
+};
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Scripted input at a time of the virtual clock, at scene pixels.
+  static void ScheduleKey(double time, const std::string& key);
+  static void ScheduleClick(double time, int x, int y, int button = 1);
+  static void ScheduleMove(double time, int x, int y);
+
+  // Runs event processing on the virtual clock until `seconds` have passed.
+  static void RunFor(double seconds);
+  // The settings file's path and text ("" when there is none).
+  std::filesystem::path SettingsFilePath() const;
+  std::string SettingsFileText() const;
+  void WriteSettingsFile(const std::string& text) const;
+
+  std::filesystem::path programDirectory;
+  std::filesystem::path configDirectory;
+};
+
+// A game state with every control created and the game's handlers connected.
+class GameTest : public HeadlessTest {
+ protected:
+  void SetUp() override;
+
+  std::unique_ptr<GameState> game;
+};
+
+// The folder with the built program, its art and its sounds.
+std::filesystem::path BuildDirectory();
