@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -183,6 +184,8 @@ void BlockTransfer(Surface& destination, int x, int y, int width, int height, co
     CombineRows(destination, block, from, size_t(source.width), op);
   }
   destination.dirty = true;
+  // Drawing loops that handle no events still reach the screen.
+  if (destination.shown && destination.visible) PresentIfDue();
 }
 
 // Destination pixels whose source lies outside the surface are left as they

@@ -37,11 +37,17 @@ class ScriptedRunTest : public HeadlessTest {
   }
 
   // Whether two BMP files hold the same 640x480 picture.
+  static SDL_Surface* LoadAsRgb(const std::string& path) {
+    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+  }
+
   static bool SamePicture(const std::string& first, const std::string& second) {
-    SDL_Surface* a =
-        SDL_ConvertSurfaceFormat(SDL_LoadBMP(first.c_str()), SDL_PIXELFORMAT_RGB888, 0);
-    SDL_Surface* b =
-        SDL_ConvertSurfaceFormat(SDL_LoadBMP(second.c_str()), SDL_PIXELFORMAT_RGB888, 0);
+    SDL_Surface* a = LoadAsRgb(first);
+    SDL_Surface* b = LoadAsRgb(second);
     bool same = a && b && a->w == b->w && a->h == b->h;
     for (int y = 0; same && y < a->h; ++y) {
       same = std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,

@@ -33,6 +33,15 @@ fs::path MakeTemporaryFolder(const char* stem) {
   return pattern;
 }
 
+// Closes the shared window when all tests are done, so that nothing SDL,
+// its sound or its fonts hold is left behind.
+class WindowEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { CloseWindow(); }
+};
+
+const auto* const kWindowEnvironment = ::testing::AddGlobalTestEnvironment(new WindowEnvironment);
+
 void OpenHeadlessWindowOnce() {
   static const bool opened = [] {
     WindowOptions options;
