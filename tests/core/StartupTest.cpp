@@ -8,6 +8,7 @@
 #include "core/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/InputScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 #include "support/HeadlessTest.h"
@@ -186,6 +187,19 @@ TEST_F(StartupTest, LeavingFromFullScreenRestoresTheDesktopSize) {
   EXPECT_EQ(ScreenWidth(), kDesktopWidth);
   EXPECT_EQ(ScreenHeight(), kDesktopHeight);
   EXPECT_EQ(StartedSounds(), std::vector<std::string>{"audio/wdead.wav"});
+}
+
+TEST_F(StartupTest, ClosingTheWindowRunsTheExitSequenceAndEnds) {
+  WriteSettingsFile("[Settings]\nFullScreen=1\n");
+  ASSERT_TRUE(StartUp());
+  ClearSoundHistory();
+  ScriptEvent close;
+  close.time = RawClockSeconds() + 0.5;
+  close.action = ScriptAction::Close;
+  ScheduleInput(close);
+  EXPECT_THROW(RunFor(1.0), ProgramEnded);
+  EXPECT_EQ(StartedSounds(), std::vector<std::string>{"audio/wdead.wav"});
+  EXPECT_EQ(ScreenWidth(), kDesktopWidth);
 }
 
 TEST_F(StartupTest, KeysWorkDuringTheIntro) {
