@@ -54,8 +54,8 @@ void DrawBrassRim(cairo_t* cr, Box box, double radius, double width) {
 }
 
 void DrawRivet(cairo_t* cr, double x, double y, double radius) {
-  cairo_pattern_t* dome = cairo_pattern_create_radial(x - radius * 0.35, y - radius * 0.35,
-                                                      radius * 0.1, x, y, radius);
+  cairo_pattern_t* dome =
+      cairo_pattern_create_radial(x - radius * 0.35, y - radius * 0.35, radius * 0.1, x, y, radius);
   AddColourStop(dome, 0.0, kBrassHighlight);
   AddColourStop(dome, 0.5, kBrassLight);
   AddColourStop(dome, 1.0, kBrassDark);
@@ -70,8 +70,7 @@ void DrawRivet(cairo_t* cr, double x, double y, double radius) {
   cairo_pattern_destroy(dome);
 }
 
-void DrawCornerGuard(cairo_t* cr, double x, double y, double size, int directionX,
-                     int directionY) {
+void DrawCornerGuard(cairo_t* cr, double x, double y, double size, int directionX, int directionY) {
   auto guardPath = [=](cairo_t* target) {
     cairo_move_to(target, x, y);
     cairo_line_to(target, x + size * directionX, y);
@@ -81,10 +80,13 @@ void DrawCornerGuard(cairo_t* cr, double x, double y, double size, int direction
     cairo_close_path(target);
   };
   Box bounds{x - size, y - size, 2 * size, 2 * size};
-  DrawSoftShadow(cr, bounds, [&](cairo_t* maskCr) {
-    guardPath(maskCr);
-    cairo_fill(maskCr);
-  }, SoftShadow{1.5, 2.0, 3, 0.55});
+  DrawSoftShadow(
+      cr, bounds,
+      [&](cairo_t* maskCr) {
+        guardPath(maskCr);
+        cairo_fill(maskCr);
+      },
+      SoftShadow{1.5, 2.0, 3, 0.55});
   cairo_save(cr);
   guardPath(cr);
   cairo_pattern_t* brass = MakeBrassGradient(bounds);

@@ -17,8 +17,7 @@ void DrawRivet(cairo_t* cr, double x, double y, double radius);
 
 // A triangular brass guard over the corner at (x, y); `directionX` and
 // `directionY` (each 1 or -1) point from the corner into the panel.
-void DrawCornerGuard(cairo_t* cr, double x, double y, double size, int directionX,
-                     int directionY);
+void DrawCornerGuard(cairo_t* cr, double x, double y, double size, int directionX, int directionY);
 
 // A brass plate with the text engraved into it, as under a picture.
 void DrawNameplate(cairo_t* cr, Box box, const char* text, double fontSize);

@@ -45,7 +45,8 @@ void PaintPricklyPear(cairo_t* cr, Spot root, double height, Random& random) {
 void PaintCholla(cairo_t* cr, Spot root, double height, Random& random) {
   double width = std::max(1.2, height * 0.12);
   Spot fork{root.x, root.y - height * 0.45};
-  cairo_pattern_t* shade = cairo_pattern_create_linear(root.x - height * 0.4, 0, root.x + height * 0.4, 0);
+  cairo_pattern_t* shade =
+      cairo_pattern_create_linear(root.x - height * 0.4, 0, root.x + height * 0.4, 0);
   AddColourStop(shade, 0.0, kChollaLit);
   AddColourStop(shade, 1.0, kChollaShaded);
   cairo_set_source(cr, shade);

@@ -15,7 +15,8 @@ void PaintFenceLine(cairo_t* cr, Spot nearEnd, Spot farEnd, double postHeight, i
     // Spacing shrinks with distance as the posts recede.
     double t = static_cast<double>(post) / (posts - 1);
     double along = 1.0 - (1.0 - t) * (1.0 - t);
-    Spot foot{nearEnd.x + (farEnd.x - nearEnd.x) * along, nearEnd.y + (farEnd.y - nearEnd.y) * along};
+    Spot foot{nearEnd.x + (farEnd.x - nearEnd.x) * along,
+              nearEnd.y + (farEnd.y - nearEnd.y) * along};
     double height = postHeight * (1.0 - 0.8 * along);
     cairo_set_line_width(cr, std::max(0.7, height * 0.12));
     cairo_move_to(cr, foot.x, foot.y);

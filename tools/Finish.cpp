@@ -7,7 +7,8 @@
 
 void AddCanvasGrain(Canvas& canvas, uint32_t seed, double strength) {
   RecolourPixels(canvas.surface, [&](int x, int y, Rgb colour) {
-    double weave = ValueNoise(x * 0.7, y * 0.7, seed) * 0.6 + ValueNoise(x * 0.21, y * 0.21, seed + 1) * 0.4;
+    double weave =
+        ValueNoise(x * 0.7, y * 0.7, seed) * 0.6 + ValueNoise(x * 0.21, y * 0.21, seed + 1) * 0.4;
     return ScaleColour(colour, 1.0 + (weave - 0.5) * 2.0 * strength);
   });
 }

@@ -61,9 +61,9 @@ void PaintInnerShadow(cairo_t* cr, Box picture) {
   cairo_save(cr);
   cairo_rectangle(cr, picture.left, picture.top, picture.width, picture.height);
   cairo_clip(cr);
-  DrawSoftShadow(cr, around, [&](cairo_t* maskCr) {
-    FillRing(maskCr, around, picture);
-  }, SoftShadow{1.5, 2.0, 3, 0.65});
+  DrawSoftShadow(
+      cr, around, [&](cairo_t* maskCr) { FillRing(maskCr, around, picture); },
+      SoftShadow{1.5, 2.0, 3, 0.65});
   cairo_restore(cr);
 }
 

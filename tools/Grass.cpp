@@ -23,7 +23,8 @@ std::vector<Blade> ScatterBlades(Box field, const GrassStyle& style) {
   for (Blade& blade : blades) {
     // More roots near the viewer, where a patch of ground shows more blades.
     double depth = std::sqrt(NextUnit(random));
-    blade.root = Spot{field.left + NextUnit(random) * field.width, field.top + depth * field.height};
+    blade.root =
+        Spot{field.left + NextUnit(random) * field.width, field.top + depth * field.height};
     double size = style.farHeight + (style.nearHeight - style.farHeight) * depth;
     blade.height = size * NextBetween(random, 0.55, 1.2);
     blade.bend = style.lean + NextBetween(random, -0.25, 0.25);
@@ -57,6 +58,20 @@ void PaintBlade(cairo_t* cr, const Blade& blade, Box field, const GrassStyle& st
   }
 }
 
+// One cut stalk and its shadow, cast down to the right; larger when near.
+void PaintStalk(cairo_t* cr, Spot foot, double depth, Rgb colour, Rgb shadow) {
+  double height = 1.0 + 5.0 * depth;
+  cairo_set_line_width(cr, 0.5 + 1.2 * depth);
+  cairo_move_to(cr, foot.x + 0.8, foot.y);
+  cairo_line_to(cr, foot.x + 0.8 + height * 0.6, foot.y + 0.5);
+  SetColour(cr, shadow, 0.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, foot.x, foot.y);
+  cairo_line_to(cr, foot.x - height * 0.1, foot.y - height);
+  SetColour(cr, colour);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void PaintGrass(cairo_t* cr, Box field, const GrassStyle& style) {
@@ -71,21 +86,13 @@ void PaintStubble(cairo_t* cr, Box field, double vanishX, int rows, Rgb stalk, R
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int row = 0; row <= rows; ++row) {
+    // Rows fan out past both sides of the field so its corners are covered.
     double bottomX = field.left - field.width + row * (3.0 * field.width / rows);
-    for (double t = 0.02; t < 1.0; t += 0.015 + 0.05 * (1.0 - t) * NextUnit(random) * 0.2) {
+    for (double t = 0.02; t < 1.0; t += NextBetween(random, 0.015, 0.025)) {
       double depth = t * t;
-      double x = vanishX + (bottomX - vanishX) * depth + NextBetween(random, -0.6, 0.6);
-      double y = field.top + field.height * depth;
-      double height = 1.0 + 5.0 * depth;
-      cairo_set_line_width(cr, 0.5 + 1.2 * depth);
-      cairo_move_to(cr, x + 0.8, y);
-      cairo_line_to(cr, x + 0.8 + height * 0.6, y + 0.5);
-      SetColour(cr, shadow, 0.5);
-      cairo_stroke(cr);
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x - height * 0.1, y - height);
-      SetColour(cr, MixColours(stalk, shadow, NextUnit(random) * 0.3));
-      cairo_stroke(cr);
+      Spot foot{vanishX + (bottomX - vanishX) * depth + NextBetween(random, -0.6, 0.6),
+                field.top + field.height * depth};
+      PaintStalk(cr, foot, depth, MixColours(stalk, shadow, NextUnit(random) * 0.3), shadow);
     }
   }
   cairo_restore(cr);

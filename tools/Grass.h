@@ -16,11 +16,11 @@ struct GrassStyle {
   double bladeWidth = 1.6;
   // Sideways drift of a blade's tip per pixel of height (wind).
   double lean = 0.2;
-  Rgb dark;
-  Rgb light;
+  Rgb dark{};
+  Rgb light{};
   // The share of blades that carry a seed head.
   double seedHeadShare = 0.1;
-  Rgb seedHead;
+  Rgb seedHead{};
   uint32_t seed = 1;
 };
 

@@ -52,6 +52,23 @@ void FillLetters(cairo_t* cr, double top, double baseline, const Lettering& styl
   cairo_pattern_destroy(gilt);
 }
 
+// The letters' shadow, outline included, falling down and to the right.
+void DrawLetteringShadow(cairo_t* cr, Box bounds, Spot origin, const char* text,
+                         const Lettering& style) {
+  SoftShadow shadow{style.shadowOffset, style.shadowOffset, style.shadowBlur, style.shadowAlpha,
+                    style.shadowColour};
+  auto letters = [&](cairo_t* maskCr) {
+    SelectFace(maskCr, style);
+    TextPath(maskCr, origin.x, origin.y, text, style);
+    if (style.outlineWidth > 0) {
+      cairo_set_line_width(maskCr, style.outlineWidth);
+      cairo_stroke_preserve(maskCr);
+    }
+    cairo_fill(maskCr);
+  };
+  DrawSoftShadow(cr, bounds, letters, shadow);
+}
+
 }  // namespace
 
 double LetteringWidth(cairo_t* cr, const char* text, const Lettering& style) {
@@ -76,30 +93,19 @@ void DrawLettering(cairo_t* cr, Box box, const char* text, const Lettering& styl
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text, &extents);
   double capital = CapitalHeight(cr);
-  double x = box.CentreX() - LetteringWidth(cr, text, style) / 2 - extents.x_bearing;
-  double baseline = box.CentreY() + capital / 2;
+  Spot origin{box.CentreX() - LetteringWidth(cr, text, style) / 2 - extents.x_bearing,
+              box.CentreY() + capital / 2};
   cairo_new_path(cr);
-  if (style.shadowAlpha > 0) {
-    SoftShadow shadow{style.shadowOffset, style.shadowOffset, style.shadowBlur, style.shadowAlpha,
-                      style.shadowColour};
-    DrawSoftShadow(cr, InsetBox(box, -style.size), [&](cairo_t* maskCr) {
-      SelectFace(maskCr, style);
-      TextPath(maskCr, x, baseline, text, style);
-      if (style.outlineWidth > 0) {
-        cairo_set_line_width(maskCr, style.outlineWidth);
-        cairo_stroke_preserve(maskCr);
-      }
-      cairo_fill(maskCr);
-    }, shadow);
-  }
-  TextPath(cr, x, baseline, text, style);
+  if (style.shadowAlpha > 0)
+    DrawLetteringShadow(cr, InsetBox(box, -style.size), origin, text, style);
+  TextPath(cr, origin.x, origin.y, text, style);
   if (style.outlineWidth > 0) {
     SetColour(cr, style.outlineColour);
     cairo_set_line_width(cr, style.outlineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  FillLetters(cr, baseline - capital, baseline, style);
+  FillLetters(cr, origin.y - capital, origin.y, style);
   cairo_new_path(cr);
   cairo_restore(cr);
 }

@@ -4,7 +4,9 @@
 // the title, and four brass-rimmed plaques stand on the wainscot below. Every
 // button is painted from the game's own hotspot table, so the pictures and
 // the click areas always agree.
+#include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "AreaScenes.h"
 #include "Brass.h"
@@ -23,42 +25,58 @@
 
 namespace {
 
-enum MainButton { kExit, kOptions, kFoothills, kMountains, kPrairie, kGuns, kKennel, kBirds, kHelp, kCredits };
+enum MainButton {
+  kExit,
+  kOptions,
+  kFoothills,
+  kMountains,
+  kPrairie,
+  kGuns,
+  kKennel,
+  kBirds,
+  kHelp,
+  kCredits
+};
 
-constexpr double kRailTop = 394.0;
+constexpr double kWidth = layout::kScreenWidth;
+constexpr double kHeight = layout::kScreenHeight;
+constexpr double kRailTop = 392.0;
 constexpr double kRailHeight = 14.0;
+// The title panel fills the wall between the two columns of pictures.
+constexpr Box kTitlePanel{170, 22, 300, 362};
 
 constexpr WoodColours kWallWood{HexColour(0x8C5D34), HexColour(0x4B2A14)};
 constexpr WoodColours kWainscotWood{HexColour(0x6A4224), HexColour(0x301A0B)};
 constexpr Rgb kLeather = HexColour(0x6E2A1C);
 constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
 constexpr Rgb kGiltDark = HexColour(0xA8782A);
+constexpr Rgb kImpression = HexColour(0x1E0A06);
 
-Box ButtonBox(MainButton button) { return BoxOf(layout::kMainScreen[button]); }
-
-void PaintWall(cairo_t* cr) {
-  PaintWoodPanelling(cr, Box{0, 0, 640, kRailTop}, 64.0, 101, kWallWood);
-  PaintWoodPanelling(cr, Box{0, kRailTop, 640, 480 - kRailTop}, 80.0, 102, kWainscotWood);
-  PaintWoodRail(cr, Box{0, kRailTop - 2, 640, kRailHeight}, 103, kWallWood);
-  DrawSoftShadow(cr, Box{0, kRailTop, 640, kRailHeight}, [](cairo_t* maskCr) {
-    cairo_rectangle(maskCr, 0, kRailTop - 2, 640, kRailHeight);
-    cairo_fill(maskCr);
-  }, SoftShadow{0, 4, 4, 0.5});
-  PaintWoodRail(cr, Box{0, kRailTop - 2, 640, kRailHeight}, 103, kWallWood);
+Box ButtonBox(MainButton button) {
+  return BoxOf(layout::kMainScreen[button]);
 }
 
-// A gilt rule with a diamond at its middle, pressed into the leather.
+// Panelled wall above a darker wainscot, a moulded rail between them.
+void PaintWall(cairo_t* cr) {
+  PaintWoodPanelling(cr, Box{0, 0, kWidth, kRailTop}, 64.0, 101, kWallWood);
+  PaintWoodPanelling(cr, Box{0, kRailTop, kWidth, kHeight - kRailTop}, 80.0, 102, kWainscotWood);
+  Box rail{0, kRailTop, kWidth, kRailHeight};
+  DrawBoxShadow(cr, rail, 0, SoftShadow{0, 4, 4, 0.5});
+  PaintWoodRail(cr, rail, 103, kWallWood);
+}
+
+// A gilt rule with a diamond at its middle, pressed into the leather: the
+// dark impression first, then the gold a little up and to the left of it.
 void PaintFlourish(cairo_t* cr, Spot centre, double halfWidth) {
   for (auto [offset, colour, alpha] :
-       {std::tuple{1.0, HexColour(0x1A0804), 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
+       {std::tuple{1.0, kImpression, 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
     cairo_save(cr);
     cairo_translate(cr, offset, offset);
-    cairo_move_to(cr, centre.x - halfWidth, centre.y);
-    cairo_curve_to(cr, centre.x - halfWidth * 0.5, centre.y - 3, centre.x - 20, centre.y + 3,
-                   centre.x - 8, centre.y);
-    cairo_move_to(cr, centre.x + halfWidth, centre.y);
-    cairo_curve_to(cr, centre.x + halfWidth * 0.5, centre.y - 3, centre.x + 20, centre.y + 3,
-                   centre.x + 8, centre.y);
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, centre.x + side * halfWidth, centre.y);
+      cairo_curve_to(cr, centre.x + side * halfWidth * 0.5, centre.y - 3, centre.x + side * 20,
+                     centre.y + 3, centre.x + side * 8, centre.y);
+    }
     cairo_set_line_width(cr, 1.6);
     SetColour(cr, colour, alpha);
     cairo_stroke(cr);
@@ -72,27 +90,20 @@ void PaintFlourish(cairo_t* cr, Spot centre, double halfWidth) {
   }
 }
 
-// The thistle tooled in gold leaf: a dark impression first, then the gilt.
+// The game's thistle tooled in gold leaf, over its dark impression.
 void PaintGiltThistle(cairo_t* cr, Spot root, double height) {
-  ThistleColours impression{HexColour(0x1E0A06), HexColour(0x1E0A06), HexColour(0x1E0A06),
-                            HexColour(0x1E0A06), HexColour(0x1E0A06)};
+  constexpr uint32_t kSeed = 211;
+  ThistleColours impression{kImpression, kImpression, kImpression, kImpression, kImpression};
   cairo_push_group(cr);
-  PaintThistle(cr, Spot{root.x + 1.5, root.y + 2}, height, 0.02, impression, 211);
+  PaintThistle(cr, Spot{root.x + 1.5, root.y + 2}, height, 0.02, impression, kSeed);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.6);
   ThistleColours gilt{kGiltDark, HexColour(0xC89A44), HexColour(0xD8B060), kGiltLight,
                       HexColour(0xFFF4C8)};
-  PaintThistle(cr, root, height, 0.02, gilt, 211);
+  PaintThistle(cr, root, height, 0.02, gilt, kSeed);
 }
 
-void PaintTitlePanel(cairo_t* cr) {
-  Box panel{170, 22, 300, 362};
-  DrawBoxShadow(cr, panel, 10, SoftShadow{4, 6, 8, 0.65});
-  PaintLeatherPanel(cr, panel, 10, 201, kLeather);
-  DrawCornerGuard(cr, panel.left, panel.top, 26, 1, 1);
-  DrawCornerGuard(cr, panel.Right(), panel.top, 26, -1, 1);
-  DrawCornerGuard(cr, panel.left, panel.Bottom(), 26, 1, -1);
-  DrawCornerGuard(cr, panel.Right(), panel.Bottom(), 26, -1, -1);
+Lettering GiltTitle() {
   Lettering title;
   title.bold = true;
   title.size = 44;
@@ -104,19 +115,36 @@ void PaintTitlePanel(cairo_t* cr) {
   title.shadowOffset = 3;
   title.shadowBlur = 4;
   title.shadowAlpha = 0.8;
-  const char* name = "Thistlebrook";
-  DrawLettering(cr, Box{panel.left, 60, panel.width, 50}, name,
-                FitLettering(cr, name, title, panel.width - 44));
-  PaintFlourish(cr, Spot{panel.CentreX(), 122}, 110);
-  PaintGiltThistle(cr, Spot{panel.CentreX() + 6, 318}, 190);
-  Lettering subtitle = title;
+  return title;
+}
+
+Lettering GiltSubtitle() {
+  Lettering subtitle = GiltTitle();
   subtitle.bold = false;
   subtitle.italic = true;
   subtitle.size = 19;
   subtitle.outlineWidth = 0;
   subtitle.shadowOffset = 1.5;
   subtitle.shadowBlur = 2;
-  DrawLettering(cr, Box{panel.left, 330, panel.width, 24}, "Upland Bird Hunting", subtitle);
+  return subtitle;
+}
+
+// A leather-bound book cover rather than anything button-like, so the title
+// reads as decoration and not as a place to click.
+void PaintTitlePanel(cairo_t* cr) {
+  Box panel = kTitlePanel;
+  DrawBoxShadow(cr, panel, 10, SoftShadow{4, 6, 8, 0.65});
+  PaintLeatherPanel(cr, panel, 10, 201, kLeather);
+  for (auto [x, directionX] : {std::pair{panel.left, 1}, std::pair{panel.Right(), -1}}) {
+    DrawCornerGuard(cr, x, panel.top, 26, directionX, 1);
+    DrawCornerGuard(cr, x, panel.Bottom(), 26, directionX, -1);
+  }
+  const char* name = "Thistlebrook";
+  DrawLettering(cr, Box{panel.left, 60, panel.width, 50}, name,
+                FitLettering(cr, name, GiltTitle(), panel.width - 44));
+  PaintFlourish(cr, Spot{panel.CentreX(), 122}, 110);
+  PaintGiltThistle(cr, Spot{panel.CentreX() + 6, 318}, 190);
+  DrawLettering(cr, Box{panel.left, 330, panel.width, 24}, "Upland Bird Hunting", GiltSubtitle());
 }
 
 void PaintPictures(cairo_t* cr) {

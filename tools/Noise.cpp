@@ -14,7 +14,9 @@ double LatticeValue(int64_t x, int64_t y, uint32_t seed) {
   return static_cast<double>(hash >> 11u) * (1.0 / 9007199254740992.0);
 }
 
-double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+double SmoothStep(double t) {
+  return t * t * (3.0 - 2.0 * t);
+}
 
 }  // namespace
 

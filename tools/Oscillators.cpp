@@ -35,4 +35,6 @@ double NextHarmonics(Oscillator& oscillator, double frequency, int harmonics, do
   return total > 0.0 ? sum / total : 0.0;
 }
 
-double WhiteNoise(Random& random) { return 2.0 * NextUnit(random) - 1.0; }
+double WhiteNoise(Random& random) {
+  return 2.0 * NextUnit(random) - 1.0;
+}

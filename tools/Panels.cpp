@@ -24,6 +24,16 @@ void PaintBoardGroove(cairo_t* cr, double x, Box area) {
   cairo_stroke(cr);
 }
 
+// Boards cut from different trees never quite match: lighten the current
+// path a little towards warm honey, or darken it.
+void TintBoard(cairo_t* cr, double tint) {
+  if (tint > 0)
+    cairo_set_source_rgba(cr, 1.0, 0.85, 0.6, tint);
+  else
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, -tint);
+  cairo_fill(cr);
+}
+
 // Darkens the inside of a shape towards its edges, as a raised panel's
 // border falls away from the light.
 void ShadeEdges(cairo_t* cr, Box box, double radius, double depth, double alpha) {
@@ -79,10 +89,7 @@ void PaintWoodPanelling(cairo_t* cr, Box area, double boardWidth, uint32_t seed,
     cairo_rectangle(cr, x, area.top, boardWidth, area.height);
     SetTextureSource(cr, wood, area.left, area.top);
     cairo_fill_preserve(cr);
-    double tint = NextBetween(random, -0.09, 0.09);
-    cairo_set_source_rgba(cr, tint > 0 ? 1.0 : 0.0, tint > 0 ? 0.85 : 0.0, tint > 0 ? 0.6 : 0.0,
-                          std::abs(tint));
-    cairo_fill(cr);
+    TintBoard(cr, NextBetween(random, -0.09, 0.09));
     if (x > area.left) PaintBoardGroove(cr, x, area);
   }
   cairo_restore(cr);

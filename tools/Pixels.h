@@ -24,7 +24,8 @@ inline uint8_t ChannelByte(double value) {
 // Cairo stores premultiplied ARGB in native 32-bit words.
 inline uint32_t PackPixel(Rgb colour, double alpha = 1.0) {
   alpha = std::clamp(alpha, 0.0, 1.0);
-  return (uint32_t{ChannelByte(alpha)} << 24u) | (uint32_t{ChannelByte(colour.red * alpha)} << 16u) |
+  return (uint32_t{ChannelByte(alpha)} << 24u) |
+         (uint32_t{ChannelByte(colour.red * alpha)} << 16u) |
          (uint32_t{ChannelByte(colour.green * alpha)} << 8u) |
          uint32_t{ChannelByte(colour.blue * alpha)};
 }

@@ -25,13 +25,14 @@ const Limb kEar{{{84, -81}, {83, -75}, {82.5, -70}}, {6.5, 7, 5}};
 // Body, neck and head in one outline, from the croup forwards along the back
 // to the nose, and back under the jaw, chest and belly.
 const std::vector<Spot> kOutline = {
-    {6, -64},    {25, -62.5}, {55, -65},   {68, -72},  {76, -78},   {81, -82},
-    {88, -84},   {93, -81.5}, {100, -80.5}, {104.5, -79.5}, {105, -76.5}, {103.5, -73.5},
-    {99, -72},   {91, -72.5}, {83, -71},   {77, -64},  {73, -56},   {76, -48},
-    {72, -36},   {64, -32},   {50, -33},   {36, -38},  {24, -43},   {15, -45},
-    {4, -48},    {0, -56}};
+    {6, -64},    {25, -62.5},  {55, -65},      {68, -72},    {76, -78},      {81, -82}, {88, -84},
+    {93, -81.5}, {100, -80.5}, {104.5, -79.5}, {105, -76.5}, {103.5, -73.5}, {99, -72}, {91, -72.5},
+    {83, -71},   {77, -64},    {73, -56},      {76, -48},    {72, -36},      {64, -32}, {50, -33},
+    {36, -38},   {24, -43},    {15, -45},      {4, -48},     {0, -56}};
 
-void FillLimbShape(cairo_t* cr, const Limb& limb) { FillLimb(cr, limb.joints, limb.widths); }
+void FillLimbShape(cairo_t* cr, const Limb& limb) {
+  FillLimb(cr, limb.joints, limb.widths);
+}
 
 void PaintFoot(cairo_t* cr, Spot at, double size) {
   EllipsePath(cr, at.x + size * 0.4, at.y - size * 0.2, size * 0.9, size * 0.55);
@@ -89,13 +90,13 @@ void PaintShading(cairo_t* cr) {
   cairo_pattern_destroy(light);
 }
 
-void PaintPaintedDog(cairo_t* cr, const DogLook& look) {
-  // The outline first, as a slightly fatter dog behind the real one.
+// A dark outline about a pixel wide whatever the dog's size: the whole dog
+// in the outline colour, stamped one pixel off in each direction.
+void PaintOutline(cairo_t* cr, Rgb colour) {
   cairo_push_group(cr);
-  SetColour(cr, look.outline);
+  SetColour(cr, colour);
   FillWholeDog(cr);
   cairo_pattern_t* outline = cairo_pop_group(cr);
-  // About a pixel of outline whatever the dog's size.
   double pixel = 1.0;
   double ignored = 0.0;
   cairo_device_to_user_distance(cr, &pixel, &ignored);
@@ -108,6 +109,10 @@ void PaintPaintedDog(cairo_t* cr, const DogLook& look) {
     cairo_restore(cr);
   }
   cairo_pattern_destroy(outline);
+}
+
+// Coat, patches and shading in a group, each painted only where the dog is.
+void PaintCoat(cairo_t* cr, const DogLook& look) {
   cairo_push_group(cr);
   SetColour(cr, look.coat);
   FillWholeDog(cr);
@@ -120,6 +125,9 @@ void PaintPaintedDog(cairo_t* cr, const DogLook& look) {
   PaintShading(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
+}
+
+void PaintEyeAndNose(cairo_t* cr) {
   SetColour(cr, HexColour(0x1A0E08));
   EllipsePath(cr, 91, -80, 1.3, 1.1);
   cairo_fill(cr);
@@ -129,8 +137,7 @@ void PaintPaintedDog(cairo_t* cr, const DogLook& look) {
 
 }  // namespace
 
-void PaintPointingDog(cairo_t* cr, Spot feet, double length, bool facingLeft,
-                      const DogLook& look) {
+void PaintPointingDog(cairo_t* cr, Spot feet, double length, bool facingLeft, const DogLook& look) {
   cairo_save(cr);
   cairo_translate(cr, feet.x, feet.y);
   cairo_scale(cr, (facingLeft ? -1.0 : 1.0) * length / 100.0, length / 100.0);
@@ -139,7 +146,9 @@ void PaintPointingDog(cairo_t* cr, Spot feet, double length, bool facingLeft,
     SetColour(cr, look.coat);
     FillWholeDog(cr);
   } else {
-    PaintPaintedDog(cr, look);
+    PaintOutline(cr, look.outline);
+    PaintCoat(cr, look);
+    PaintEyeAndNose(cr);
   }
   cairo_restore(cr);
 }

@@ -13,13 +13,12 @@
 struct DogLook {
   // When set, the whole dog is one flat colour (`coat`) with no outline.
   bool silhouette = false;
-  Rgb coat;
-  Rgb patches;
-  Rgb outline;
+  Rgb coat{};
+  Rgb patches{};
+  Rgb outline{};
   uint32_t seed = 1;
 };
 
 // `feet` is the ground point under the middle of the dog, `length` its
 // rump-to-nose length in pixels.
-void PaintPointingDog(cairo_t* cr, Spot feet, double length, bool facingLeft,
-                      const DogLook& look);
+void PaintPointingDog(cairo_t* cr, Spot feet, double length, bool facingLeft, const DogLook& look);

@@ -17,7 +17,9 @@ uint32_t NextBits(Random& random) {
   return (shifted >> rotation) | (shifted << ((32u - rotation) & 31u));
 }
 
-double NextUnit(Random& random) { return NextBits(random) * (1.0 / 4294967296.0); }
+double NextUnit(Random& random) {
+  return NextBits(random) * (1.0 / 4294967296.0);
+}
 
 double NextBetween(Random& random, double low, double high) {
   return low + (high - low) * NextUnit(random);

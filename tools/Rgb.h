@@ -31,7 +31,6 @@ inline void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0) {
   cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, alpha);
 }
 
-inline void AddColourStop(cairo_pattern_t* pattern, double offset, Rgb colour,
-                          double alpha = 1.0) {
+inline void AddColourStop(cairo_pattern_t* pattern, double offset, Rgb colour, double alpha = 1.0) {
   cairo_pattern_add_color_stop_rgba(pattern, offset, colour.red, colour.green, colour.blue, alpha);
 }

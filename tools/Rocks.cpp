@@ -94,13 +94,13 @@ void PaintButte(cairo_t* cr, Box base, const RockColours& colours, Random& rando
   cairo_restore(cr);
 }
 
-void PaintBoulder(cairo_t* cr, Spot root, double size, const RockColours& colours,
-                  Random& random) {
+void PaintBoulder(cairo_t* cr, Spot root, double size, const RockColours& colours, Random& random) {
   std::vector<Spot> outline;
   for (int corner = 0; corner < 7; ++corner) {
     double angle = std::numbers::pi * (1.0 + corner / 6.0);
     double reach = size * NextBetween(random, 0.8, 1.1);
-    outline.push_back(Spot{root.x + std::cos(angle) * reach, root.y + std::sin(angle) * reach * 0.8});
+    outline.push_back(
+        Spot{root.x + std::cos(angle) * reach, root.y + std::sin(angle) * reach * 0.8});
   }
   EllipsePath(cr, root.x + size * 0.3, root.y, size * 1.2, size * 0.25);
   cairo_set_source_rgba(cr, 0.05, 0.03, 0.0, 0.35);

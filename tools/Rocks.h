@@ -19,5 +19,4 @@ struct RockColours {
 void PaintButte(cairo_t* cr, Box base, const RockColours& colours, Random& random);
 
 // A rounded boulder resting on the ground at `root`.
-void PaintBoulder(cairo_t* cr, Spot root, double size, const RockColours& colours,
-                  Random& random);
+void PaintBoulder(cairo_t* cr, Spot root, double size, const RockColours& colours, Random& random);

@@ -11,32 +11,45 @@
 namespace {
 
 double RidgeProfile(const RangeStyle& style, double x) {
-  double smooth = FractalNoise(x / style.peakSpacing, 0.5, style.seed, 5);
-  double ridged = 1.0 - std::abs(2.0 * FractalNoise(x / style.peakSpacing, 3.5, style.seed, 4) - 1.0);
+  double smooth = FractalNoise(x / style.peakSpacing, 0.5, style.seed, 6, 0.55);
+  double ridged =
+      1.0 - std::abs(2.0 * FractalNoise(x / style.peakSpacing, 3.5, style.seed, 6, 0.55) - 1.0);
   double profile = smooth * (1.0 - style.sharpness) + ridged * style.sharpness;
   return std::clamp((profile - 0.2) / 0.65, 0.0, 1.0);
 }
 
-// How much a point of the range's face turns towards the upper-left light,
-// from a rough height field whose creases run down the slopes.
-double FaceLight(const RangeStyle& style, double x, double y) {
-  double across = x / (style.peakSpacing * 0.35);
-  double down = y / (style.peakSpacing * 0.9);
-  auto height = [&](double u, double v) {
-    return 1.0 - std::abs(2.0 * FractalNoise(u, v, style.seed + 101, 4) - 1.0);
-  };
-  constexpr double kStep = 0.05;
-  double slope = height(across + kStep, down) - height(across - kStep, down);
-  return std::clamp(slope * 4.0, -1.0, 1.0);
+// Fine creases running down the slopes, lighter or darker by how they turn
+// to the upper-left light.
+double CreaseLight(const RangeStyle& style, double x, double y) {
+  double across = x / (style.peakSpacing * 0.18);
+  double down = y / (style.peakSpacing * 0.35) + 0.6 * across;
+  constexpr double kStep = 0.08;
+  double left = FractalNoise(across - kStep, down, style.seed + 101, 3);
+  double right = FractalNoise(across + kStep, down, style.seed + 101, 3);
+  return std::clamp((right - left) * 3.0, -1.0, 1.0);
 }
 
-PixelPaint RangePixel(const RangeStyle& style, Box area, double ridge, int x, int y) {
+// Slopes rising to the right face the light. Below the ridge a face's
+// slope is judged over a widening stretch of ridge, so small bumps shade
+// only near the top and the big faces run down to the valleys between peaks.
+double FaceLight(const std::vector<double>& ridge, int x, double pixelsBelow) {
+  int width = static_cast<int>(ridge.size());
+  int reach = 2 + static_cast<int>(pixelsBelow * 0.9);
+  double rise = ridge[std::max(0, x - reach)] - ridge[std::min(width - 1, x + reach)];
+  return std::clamp(rise / (2.0 * reach) * 2.5, -1.0, 1.0);
+}
+
+PixelPaint RangePixel(const RangeStyle& style, Box area, const std::vector<double>& ridge, int x,
+                      int y) {
   double screenX = area.left + x + 0.5;
   double screenY = area.top + y + 0.5;
-  double coverage = std::clamp(screenY - ridge + 0.5, 0.0, 1.0);
+  double coverage = std::clamp(screenY - ridge[x] + 0.5, 0.0, 1.0);
   if (coverage <= 0.0) return PixelPaint{Rgb{}, 0.0};
-  double depth = std::clamp((screenY - ridge) / std::max(style.height, 1.0), 0.0, 1.0);
-  double light = FaceLight(style, screenX, screenY) * style.lightContrast;
+  double pixelsBelow = screenY - ridge[x];
+  double depth = std::clamp(pixelsBelow / std::max(style.height, 1.0), 0.0, 1.0);
+  double faceLight = FaceLight(ridge, x, pixelsBelow) * std::exp(-depth * 1.2) +
+                     0.3 * CreaseLight(style, screenX, screenY);
+  double light = std::clamp(faceLight, -1.0, 1.0) * style.lightContrast;
   Rgb colour = ScaleColour(style.colour, 1.0 + light);
   double heightAbove = (style.base - screenY) / std::max(style.height, 1.0);
   double snowNoise = FractalNoise(screenX * 0.08, screenY * 0.15, style.seed + 7, 3);
@@ -108,7 +121,7 @@ void PaintRange(cairo_t* cr, Box area, const RangeStyle& style) {
   std::vector<double> ridge(width);
   for (int x = 0; x < width; ++x) ridge[x] = RangeRidgeY(style, area.left + x + 0.5);
   Image range = MakeTranslucentImage(
-      width, height, [&](int x, int y) { return RangePixel(style, area, ridge[x], x, y); });
+      width, height, [&](int x, int y) { return RangePixel(style, area, ridge, x, y); });
   cairo_set_source_surface(cr, range.get(), area.left, area.top);
   cairo_paint(cr);
 }

@@ -31,11 +31,11 @@ struct RangeStyle {
   double peakSpacing = 100.0;
   // 0 gives rounded hills, 1 sharp mountain crests.
   double sharpness = 0.5;
-  Rgb colour;
-  // The slope facing the light and the one turned away.
+  Rgb colour{};
+  // How much lighter the slopes facing the light are, and darker the others.
   double lightContrast = 0.15;
   // Towards its foot the range fades into this colour by `hazeAlpha`.
-  Rgb haze;
+  Rgb haze{};
   double hazeAlpha = 0.5;
   uint32_t seed = 1;
   // Snow above this fraction of the ridge's height (1 for none).

@@ -24,10 +24,11 @@ void DrawSoftShadow(cairo_t* cr, Box bounds, const ShapePainter& shape, const So
 }
 
 void DrawBoxShadow(cairo_t* cr, Box box, double radius, const SoftShadow& shadow) {
-  DrawSoftShadow(cr, box,
-                 [&](cairo_t* maskCr) {
-                   RoundedBoxPath(maskCr, box, radius);
-                   cairo_fill(maskCr);
-                 },
-                 shadow);
+  DrawSoftShadow(
+      cr, box,
+      [&](cairo_t* maskCr) {
+        RoundedBoxPath(maskCr, box, radius);
+        cairo_fill(maskCr);
+      },
+      shadow);
 }

@@ -25,7 +25,9 @@ struct Spot {
   double y = 0.0;
 };
 
-inline Box BoxOf(Rect rect) { return Box{double(rect.left), double(rect.top), double(rect.width), double(rect.height)}; }
+inline Box BoxOf(Rect rect) {
+  return Box{double(rect.left), double(rect.top), double(rect.width), double(rect.height)};
+}
 
 // The box shrunk by `margin` on every side (grown when negative).
 inline Box InsetBox(Box box, double margin) {

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "Filters.h"
 
-int SampleCount(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
+int SampleCount(double seconds) {
+  return static_cast<int>(std::lround(seconds * kSampleRate));
+}
 
-double SampleTime(int index) { return static_cast<double>(index) / kSampleRate; }
+double SampleTime(int index) {
+  return static_cast<double>(index) / kSampleRate;
+}
 
-Sound MakeSilence(double seconds) { return Sound{std::vector<double>(SampleCount(seconds), 0.0)}; }
+Sound MakeSilence(double seconds) {
+  return Sound{std::vector<double>(SampleCount(seconds), 0.0)};
+}
 
 void MixInto(Sound& target, const Sound& source, double atSeconds, double gain) {
   size_t start = static_cast<size_t>(SampleCount(atSeconds));
@@ -23,7 +30,9 @@ void MixInto(Sound& target, const Sound& source, double atSeconds, double gain) 
 void FadeEdges(Sound& sound, double fadeInSeconds, double fadeOutSeconds) {
   int count = static_cast<int>(sound.samples.size());
   if (count == 0) return;
-  auto ramp = [](double t) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(t, 0.0, 1.0)); };
+  auto ramp = [](double t) {
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(t, 0.0, 1.0));
+  };
   int fadeIn = std::max(1, SampleCount(fadeInSeconds));
   int fadeOut = std::max(1, SampleCount(fadeOutSeconds));
   for (int i = 0; i < count; ++i) {
@@ -50,5 +59,18 @@ Sound AddEchoes(const Sound& sound, double delaySeconds, double gain, int count,
     level *= gain;
     MixInto(result, echo, delaySeconds * repeat, level);
   }
+  return result;
+}
+
+Sound AddOpenAirReflections(const Sound& sound, double spread, double gain) {
+  // Unevenly spaced taps so the reflections blur instead of ringing.
+  constexpr double kDelays[] = {1.0, 1.47, 2.1, 2.86, 3.69, 4.71};
+  constexpr double kGains[] = {1.0, 0.8, 0.62, 0.48, 0.36, 0.26};
+  Sound dull = sound;
+  OnePole filter;
+  for (double& sample : dull.samples) sample = LowPass(filter, sample, 2500.0);
+  Sound result = sound;
+  for (size_t tap = 0; tap < std::size(kDelays); ++tap)
+    MixInto(result, dull, spread * kDelays[tap], gain * kGains[tap] * (tap % 2 == 0 ? 1.0 : -1.0));
   return result;
 }

@@ -30,3 +30,7 @@ void NormalisePeak(Sound& sound, double peak);
 // The sound followed by `count` echoes, each `delaySeconds` after the last,
 // `gain` times as loud and duller (low-passed at `cutoff` Hz once more).
 Sound AddEchoes(const Sound& sound, double delaySeconds, double gain, int count, double cutoff);
+
+// The sound with a cluster of early reflections, as from nearby ground and
+// trees outdoors; `spread` is the first reflection's delay in seconds.
+Sound AddOpenAirReflections(const Sound& sound, double spread, double gain);

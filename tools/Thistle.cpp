@@ -41,8 +41,8 @@ void LobedEdgePath(cairo_t* cr, const LeafOutline& edge) {
     cairo_curve_to(cr, notch.x + (tip.x - notch.x) * 0.2, notch.y + (tip.y - notch.y) * 0.45,
                    notch.x + (tip.x - notch.x) * 0.55, notch.y + (tip.y - notch.y) * 0.85, tip.x,
                    tip.y);
-    cairo_curve_to(cr, tip.x - (tip.x - notch.x) * 0.05, (tip.y + next.y) / 2, next.x - (next.x - tip.x) * 0.6,
-                   next.y, next.x, next.y);
+    cairo_curve_to(cr, tip.x - (tip.x - notch.x) * 0.05, (tip.y + next.y) / 2,
+                   next.x - (next.x - tip.x) * 0.6, next.y, next.x, next.y);
   }
 }
 
@@ -103,38 +103,37 @@ void PaintLeaf(cairo_t* cr, Spot at, double angle, double length, Rgb colour) {
   cairo_restore(cr);
 }
 
-// A bristling bulb topped by the purple tuft; `size` is the bulb's radius.
-void PaintFlowerHead(cairo_t* cr, Spot centre, double size, double tilt,
-                     const ThistleColours& colours, Random& random) {
-  cairo_save(cr);
-  cairo_translate(cr, centre.x, centre.y);
-  cairo_rotate(cr, tilt);
-  // The tuft first, so the bulb's bracts overlap its foot.
+// The purple tuft of florets fanning out of the bulb's top; drawn before the
+// bulb so the bracts overlap its foot. Coordinates are the head's own.
+void PaintTuft(cairo_t* cr, double size, const ThistleColours& colours, Random& random) {
   SetColour(cr, colours.flower);
   cairo_move_to(cr, -size * 0.6, -size * 0.7);
   cairo_curve_to(cr, -size * 1.3, -size * 2.0, size * 1.3, -size * 2.0, size * 0.6, -size * 0.7);
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, std::max(0.5, size * 0.08));
   for (int floret = 0; floret < 34; ++floret) {
     double angle = -std::numbers::pi / 2 + NextBetween(random, -0.7, 0.7);
     double reach = size * NextBetween(random, 1.2, 1.75);
     Spot foot{NextBetween(random, -0.4, 0.4) * size, -size * 0.7};
     cairo_move_to(cr, foot.x, foot.y);
     cairo_line_to(cr, foot.x + std::cos(angle) * reach, foot.y + std::sin(angle) * reach);
-    cairo_set_line_width(cr, std::max(0.5, size * 0.08));
     SetColour(cr, MixColours(colours.flower, colours.flowerTip, NextUnit(random)));
     cairo_stroke(cr);
   }
-  // An egg-shaped bulb, narrowing to the tuft.
+}
+
+// An egg-shaped bulb narrowing to the tuft, bristling with spiny bracts
+// that point out and up.
+void PaintBulb(cairo_t* cr, double size, const ThistleColours& colours, Random& random) {
+  SetColour(cr, colours.bract);
   cairo_move_to(cr, 0, size * 1.0);
   cairo_curve_to(cr, size * 1.25, size * 1.0, size * 0.9, -size * 0.6, size * 0.55, -size * 0.8);
   cairo_line_to(cr, -size * 0.55, -size * 0.8);
   cairo_curve_to(cr, -size * 0.9, -size * 0.6, -size * 1.25, size * 1.0, 0, size * 1.0);
   cairo_close_path(cr);
-  SetColour(cr, colours.bract);
   cairo_fill(cr);
-  // Bracts: spines sticking out and up all over the bulb.
   for (int spine = 0; spine < 24; ++spine) {
     double angle = NextBetween(random, -std::numbers::pi * 1.1, std::numbers::pi * 0.1);
     Spot foot{std::cos(angle) * size * 0.75, std::sin(angle) * size * 0.6 + size * 0.2};
@@ -143,13 +142,22 @@ void PaintFlowerHead(cairo_t* cr, Spot centre, double size, double tilt,
     cairo_line_to(cr, tip.x, tip.y);
     cairo_line_to(cr, foot.x + size * 0.13, foot.y);
     cairo_close_path(cr);
-    SetColour(cr, colours.bract);
     cairo_fill(cr);
   }
   // Light on the bulb's upper left.
   EllipsePath(cr, -size * 0.3, -size * 0.25, size * 0.45, size * 0.5);
   SetColour(cr, ScaleColour(colours.bract, 1.35), 0.35);
   cairo_fill(cr);
+}
+
+// `size` is the bulb's radius.
+void PaintFlowerHead(cairo_t* cr, Spot centre, double size, double tilt,
+                     const ThistleColours& colours, Random& random) {
+  cairo_save(cr);
+  cairo_translate(cr, centre.x, centre.y);
+  cairo_rotate(cr, tilt);
+  PaintTuft(cr, size, colours, random);
+  PaintBulb(cr, size, colours, random);
   cairo_restore(cr);
 }
 
@@ -158,33 +166,47 @@ struct Stalk {
   Spot to;
 };
 
-}  // namespace
-
-void PaintThistle(cairo_t* cr, Spot root, double height, double lean,
-                  const ThistleColours& colours, uint32_t seed) {
-  Random random = MakeRandom(seed);
-  Spot top{root.x + lean * height, root.y - height * 0.82};
-  Spot fork{root.x + lean * height * 0.55, root.y - height * 0.5};
-  std::vector<Stalk> stalks = {
-      {fork, top},
-      {fork, Spot{fork.x - height * 0.2, fork.y - height * 0.2}},
-      {Spot{fork.x, fork.y + height * 0.08}, Spot{fork.x + height * 0.2, fork.y - height * 0.12}},
-  };
+void PaintStems(cairo_t* cr, Spot root, Spot fork, const std::vector<Stalk>& stalks, double height,
+                Rgb colour) {
   double stemWidth = std::max(1.2, height * 0.025);
-  SetColour(cr, colours.stem);
+  SetColour(cr, colour);
   Spot bow{(root.x + fork.x) / 2 + height * 0.02, (root.y + fork.y) / 2};
   FillLimb(cr, {root, bow, fork}, {stemWidth, stemWidth * 0.92, stemWidth * 0.85});
-  for (const Stalk& stalk : stalks) FillLimb(cr, {stalk.from, stalk.to}, {stemWidth * 0.8, stemWidth * 0.55});
-  // Leaves alternate up the stem, shorter towards the top.
+  for (const Stalk& stalk : stalks)
+    FillLimb(cr, {stalk.from, stalk.to}, {stemWidth * 0.8, stemWidth * 0.55});
+}
+
+// Leaves alternate up the stem, shorter towards the top, with one more
+// under the fork.
+void PaintLeaves(cairo_t* cr, Spot root, Spot fork, double height, double lean, Rgb colour,
+                 Random& random) {
   for (int leaf = 0; leaf < 4; ++leaf) {
     double t = 0.1 + leaf * 0.14;
     Spot at{root.x + lean * height * t, root.y - height * t};
     bool right = leaf % 2 == 0;
     double angle = right ? -0.55 + NextBetween(random, -0.15, 0.15)
                          : std::numbers::pi + 0.55 + NextBetween(random, -0.15, 0.15);
-    PaintLeaf(cr, at, angle, height * (0.34 - leaf * 0.05), colours.leaf);
+    PaintLeaf(cr, at, angle, height * (0.34 - leaf * 0.05), colour);
   }
-  PaintLeaf(cr, Spot{fork.x, fork.y - height * 0.1}, -2.2, height * 0.14, colours.leaf);
+  PaintLeaf(cr, Spot{fork.x, fork.y - height * 0.1}, -2.2, height * 0.14, colour);
+}
+
+}  // namespace
+
+void PaintThistle(cairo_t* cr, Spot root, double height, double lean, const ThistleColours& colours,
+                  uint32_t seed) {
+  Random random = MakeRandom(seed);
+  Spot top{root.x + lean * height, root.y - height * 0.82};
+  Spot fork{root.x + lean * height * 0.55, root.y - height * 0.5};
+  // The main stem carries the top head; two side stalks branch near its
+  // middle, each with a smaller head.
+  std::vector<Stalk> stalks = {
+      {fork, top},
+      {fork, Spot{fork.x - height * 0.2, fork.y - height * 0.2}},
+      {Spot{fork.x, fork.y + height * 0.08}, Spot{fork.x + height * 0.2, fork.y - height * 0.12}},
+  };
+  PaintStems(cr, root, fork, stalks, height, colours.stem);
+  PaintLeaves(cr, root, fork, height, lean, colours.leaf, random);
   double headSize = height * 0.07;
   PaintFlowerHead(cr, top, headSize, lean * 0.5, colours, random);
   PaintFlowerHead(cr, stalks[1].to, headSize * 0.8, -0.35, colours, random);

@@ -20,5 +20,5 @@ struct ThistleColours {
 
 // A plant rooted at `root`, about `height` tall, leaning by `lean` (tip
 // offset per pixel of height).
-void PaintThistle(cairo_t* cr, Spot root, double height, double lean,
-                  const ThistleColours& colours, uint32_t seed);
+void PaintThistle(cairo_t* cr, Spot root, double height, double lean, const ThistleColours& colours,
+                  uint32_t seed);

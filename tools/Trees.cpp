@@ -19,23 +19,19 @@ void PaintTrunk(cairo_t* cr, Spot root, Spot top, double width, Rgb bark) {
   FillLimb(cr, {root, top}, {width, width * 0.6});
 }
 
-}  // namespace
-
-void PaintSpruce(cairo_t* cr, Spot root, double height, const FoliageColours& colours,
-                 Random& random) {
-  double halfWidth = height * 0.2;
-  PaintGroundShadow(cr, root, halfWidth);
-  PaintTrunk(cr, root, Spot{root.x, root.y - height * 0.2}, std::max(1.0, height * 0.04), kBark);
+// The crown's outline: tiers of branches drooping at their tips, narrowing
+// to the leader at the top.
+void SpireCrownPath(cairo_t* cr, Spot root, double height, double halfWidth, Random& random) {
   int tiers = std::clamp(static_cast<int>(height / 5), 5, 14);
   double crownTop = root.y - height;
   double crownHeight = height * 0.9;
+  double droop = crownHeight / tiers * 0.45;
   std::vector<Spot> left;
   std::vector<Spot> right;
   for (int tier = 1; tier <= tiers; ++tier) {
     double t = static_cast<double>(tier) / tiers;
     double y = crownTop + crownHeight * t;
     double reach = halfWidth * (0.15 + 0.85 * t) * NextBetween(random, 0.8, 1.15);
-    double droop = crownHeight / tiers * 0.45;
     left.push_back(Spot{root.x - reach * 0.45, y - droop * 0.9});
     left.push_back(Spot{root.x - reach, y + droop * 0.3});
     right.push_back(Spot{root.x + reach * 0.45, y - droop * 0.9});
@@ -47,6 +43,16 @@ void PaintSpruce(cairo_t* cr, Spot root, double height, const FoliageColours& co
   for (auto point = right.rbegin(); point != right.rend(); ++point)
     cairo_line_to(cr, point->x, point->y);
   cairo_close_path(cr);
+}
+
+}  // namespace
+
+void PaintSpruce(cairo_t* cr, Spot root, double height, const FoliageColours& colours,
+                 Random& random) {
+  double halfWidth = height * 0.2;
+  PaintGroundShadow(cr, root, halfWidth);
+  PaintTrunk(cr, root, Spot{root.x, root.y - height * 0.2}, std::max(1.0, height * 0.04), kBark);
+  SpireCrownPath(cr, root, height, halfWidth, random);
   // Shade across the crown: the lit side faces the upper left.
   cairo_pattern_t* shade =
       cairo_pattern_create_linear(root.x - halfWidth, 0, root.x + halfWidth * 0.6, 0);
@@ -86,14 +92,19 @@ void PaintCottonwood(cairo_t* cr, Spot root, double height, const FoliageColours
   Spot fork{root.x, root.y - height * 0.35};
   PaintTrunk(cr, root, fork, width, kBark);
   SetColour(cr, kBark);
-  FillLimb(cr, {fork, Spot{fork.x - height * 0.15, fork.y - height * 0.25}}, {width * 0.6, width * 0.3});
-  FillLimb(cr, {fork, Spot{fork.x + height * 0.14, fork.y - height * 0.3}}, {width * 0.6, width * 0.3});
+  FillLimb(cr, {fork, Spot{fork.x - height * 0.15, fork.y - height * 0.25}},
+           {width * 0.6, width * 0.3});
+  FillLimb(cr, {fork, Spot{fork.x + height * 0.14, fork.y - height * 0.3}},
+           {width * 0.6, width * 0.3});
   // A few overlapping billows make the crown; shaded ones first.
   struct Billow {
     double dx, dy, size;
   };
-  constexpr Billow kBillows[] = {{0.18, -0.55, 0.22}, {-0.2, -0.58, 0.22}, {0.0, -0.78, 0.24},
-                                 {-0.08, -0.55, 0.2}, {0.1, -0.68, 0.2}};
+  constexpr Billow kBillows[] = {{0.18, -0.55, 0.22},
+                                 {-0.2, -0.58, 0.22},
+                                 {0.0, -0.78, 0.24},
+                                 {-0.08, -0.55, 0.2},
+                                 {0.1, -0.68, 0.2}};
   for (const Billow& billow : kBillows) {
     PaintFoliageClump(cr, Spot{root.x + billow.dx * height, root.y + billow.dy * height},
                       billow.size * height, billow.size * height * 0.85,

@@ -14,8 +14,9 @@ bool MakeFolders(const std::filesystem::path& outputDir) {
   std::error_code error;
   std::filesystem::create_directories(outputDir / "art", error);
   if (!error) std::filesystem::create_directories(outputDir / "audio", error);
-  if (error) std::fprintf(stderr, "cannot create folders in %s: %s\n", outputDir.string().c_str(),
-                          error.message().c_str());
+  if (error)
+    std::fprintf(stderr, "cannot create folders in %s: %s\n", outputDir.string().c_str(),
+                 error.message().c_str());
   return !error;
 }
 
