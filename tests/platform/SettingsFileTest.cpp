@@ -85,6 +85,10 @@ struct ReadCase {
   int expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class SettingsFileReadTest : public SettingsFileTest,
                              public testing::WithParamInterface<ReadCase> {};
 
@@ -136,6 +140,10 @@ struct WriteCase {
   const char* value;
   std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SettingsFileWriteTest : public SettingsFileTest,
                               public testing::WithParamInterface<WriteCase> {};
@@ -214,6 +222,10 @@ struct DirectoryCase {
   const char* configHome;  // unset when null
   const char* expected;
 };
+
+void PrintTo(const DirectoryCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SettingsDirectoryTest : public SettingsFileTest,
                               public testing::WithParamInterface<DirectoryCase> {};
