@@ -8,3 +8,17 @@
 bool MakeLogos(const std::filesystem::path& outputDir);
 bool MakeMainMenu(const std::filesystem::path& outputDir);
 bool MakeIntroSounds(const std::filesystem::path& outputDir);
+
+// Options, bird, help and credits screens.
+bool MakeInfoScreens(const std::filesystem::path& outputDir);
+// Gun screens, the safety page and the kennel screens.
+bool MakeGunAndKennelScreens(const std::filesystem::path& outputDir);
+// The three areas' tile sheets.
+bool MakeTileSheets(const std::filesystem::path& outputDir);
+// The hunter-and-dog sprite sheets with the dogs' status pictures.
+bool MakeHunterSheets(const std::filesystem::path& outputDir);
+// The two pictures stored in the program: the sprite and font sheet and the
+// hunting screen's panel (written under stored/, then built into the game).
+bool MakeStoredPictures(const std::filesystem::path& outputDir);
+// The three areas' map files.
+bool MakeMaps(const std::filesystem::path& outputDir);

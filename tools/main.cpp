@@ -12,8 +12,9 @@ namespace {
 
 bool MakeFolders(const std::filesystem::path& outputDir) {
   std::error_code error;
-  std::filesystem::create_directories(outputDir / "art", error);
-  if (!error) std::filesystem::create_directories(outputDir / "audio", error);
+  for (const char* folder : {"art", "audio", "stored"}) {
+    if (!error) std::filesystem::create_directories(outputDir / folder, error);
+  }
   if (error)
     std::fprintf(stderr, "cannot create folders in %s: %s\n", outputDir.string().c_str(),
                  error.message().c_str());
@@ -33,5 +34,11 @@ int main(int argc, char** argv) {
   made = MakeLogos(outputDir) && made;
   made = MakeMainMenu(outputDir) && made;
   made = MakeIntroSounds(outputDir) && made;
+  made = MakeInfoScreens(outputDir) && made;
+  made = MakeGunAndKennelScreens(outputDir) && made;
+  made = MakeTileSheets(outputDir) && made;
+  made = MakeHunterSheets(outputDir) && made;
+  made = MakeStoredPictures(outputDir) && made;
+  made = MakeMaps(outputDir) && made;
   return made ? 0 : 1;
 }
