@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/ScreenLayout.h"
+#include "core/StoredPictures.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void SetUpOthers(GameState& game) {
 
 void CreateControls(GameState& game) {
   SetUpSurfaces(game);
+  LoadStoredPictures(game);
   SetUpMainMenu(game);
   SetUpMenuScreens(game);
   SetUpKennel(game);

@@ -217,8 +217,10 @@ bool WriteAll(int descriptor, std::string_view text) {
 // Writes a temporary file beside the target and renames it over the target, so
 // that a reader sees either the old file or the new one, never half of it.
 bool ReplaceFile(const fs::path& path, const std::string& text) {
-  std::string temporary =
-      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
+  std::string temporary = (path.parent_path() / name).string();
   const int descriptor = mkstemp(temporary.data());
   if (descriptor < 0) return false;
   bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;

@@ -50,10 +50,10 @@ std::vector<uint32_t> ReadPixels(SDL_Surface* image) {
   return pixels;
 }
 
-// Decodes a BMP into 0x00RRGGBB pixels; false when the file cannot be read.
-bool DecodePicture(const std::string& path, int& width, int& height,
-                   std::vector<uint32_t>& pixels) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+// Decodes a BMP into 0x00RRGGBB pixels; false when it cannot be read.
+bool DecodePicture(SDL_RWops* source, int& width, int& height, std::vector<uint32_t>& pixels) {
+  if (source == nullptr) return false;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
   if (loaded == nullptr) return false;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -81,7 +81,18 @@ bool LoadPicture(Surface& surface, const std::string& relativePath) {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  if (!DecodePicture(ProgramPath(relativePath), width, height, pixels)) return false;
+  SDL_RWops* file = SDL_RWFromFile(ProgramPath(relativePath).c_str(), "rb");
+  if (!DecodePicture(file, width, height, pixels)) return false;
+  TakePicture(surface, width, height, std::move(pixels));
+  return true;
+}
+
+bool LoadPictureFromMemory(Surface& surface, const void* bytes, size_t size) {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  if (size > size_t(INT32_MAX)) return false;
+  if (!DecodePicture(SDL_RWFromConstMem(bytes, int(size)), width, height, pixels)) return false;
   TakePicture(surface, width, height, std::move(pixels));
   return true;
 }

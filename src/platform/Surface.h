@@ -2,6 +2,7 @@
 // the two surfaces that are shown in the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ void ResizeSurface(Surface& surface, int width, int height);
 // "art/if00.bmp") as the surface's picture and shows it. A file that cannot be
 // loaded leaves the surface as it was and returns false.
 bool LoadPicture(Surface& surface, const std::string& relativePath);
+
+// The same for a BMP held in memory (the pictures built into the program).
+bool LoadPictureFromMemory(Surface& surface, const void* bytes, size_t size);
 
 // Sets a picture from pixels already in memory (used by pictures drawn in code)
 // and shows it, as loading does. `pixels` must hold width * height values;
