@@ -1,0 +1,184 @@
+// The options, bird, help and credits screens as the content generator
+// writes them: each is a 24-bit 640x480 picture, and a button is painted
+// under every hotspot the game lays over it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ScreenLayout.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+struct SurfaceRelease {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+Picture LoadArt(const std::string& name) {
+  std::filesystem::path file = BuildDirectory() / "art" / name;
+  return Picture(SDL_LoadBMP(file.string().c_str()));
+}
+
+double Brightness(const SDL_Surface* picture, int x, int y) {
+  Uint32 pixel = 0;
+  const Uint8* at = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
+                    x * picture->format->BytesPerPixel;
+  std::memcpy(&pixel, at, picture->format->BytesPerPixel);
+  Uint8 red = 0, green = 0, blue = 0;
+  SDL_GetRGB(pixel, picture->format, &red, &green, &blue);
+  return 0.299 * red + 0.587 * green + 0.114 * blue;
+}
+
+enum class Side { Top, Bottom, Left, Right };
+constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
+
+// Mean brightness along one side of `rect` moved `distance` pixels outwards
+// (inwards when negative), corners left out.
+double SideBrightness(const SDL_Surface* picture, Rect rect, Side side, int distance) {
+  int left = rect.left - distance;
+  int top = rect.top - distance;
+  int right = rect.left + rect.width - 1 + distance;
+  int bottom = rect.top + rect.height - 1 + distance;
+  double sum = 0;
+  int count = 0;
+  bool across = side == Side::Top || side == Side::Bottom;
+  int fixed = side == Side::Top      ? top
+              : side == Side::Bottom ? bottom
+              : side == Side::Left   ? left
+                                     : right;
+  int from = across ? left + 4 : top + 4;
+  int to = across ? right - 4 : bottom - 4;
+  for (int along = from; along <= to; ++along, ++count)
+    sum += across ? Brightness(picture, along, fixed) : Brightness(picture, fixed, along);
+  return sum / count;
+}
+
+// The same along the whole outline.
+double OutlineBrightness(const SDL_Surface* picture, Rect rect, int distance) {
+  double sum = 0;
+  for (Side side : kSides) sum += SideBrightness(picture, rect, side, distance);
+  return sum / 4;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kScreens[] = {"if05.bmp",   "ifbs.bmp",   "help00.bmp", "help01.bmp",
+                                    "help02.bmp", "help03.bmp", "help04.bmp", "if06.bmp"};
+
+constexpr const char* kHelpPages[] = {"help00.bmp", "help01.bmp", "help02.bmp", "help03.bmp",
+                                      "help04.bmp"};
+
+TEST(InfoScreensTest, EveryScreenIsA24BitPictureOfTheScreenSize) {
+  for (const char* name : kScreens) {
+    SCOPED_TRACE(name);
+    Picture picture = LoadArt(name);
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    EXPECT_EQ(picture->w, layout::kScreenWidth);
+    EXPECT_EQ(picture->h, layout::kScreenHeight);
+    EXPECT_EQ(picture->format->BitsPerPixel, 24);
+  }
+}
+
+enum class ButtonKind {
+  Plaque,  // parchment face in a brass rim
+  Frame,   // a framed picture in a walnut moulding
+};
+
+struct Button {
+  const char* screen;
+  Rect hotspot;
+  ButtonKind kind;
+};
+
+// On every side of the hotspot a dark outline lies exactly on its edge: the
+// rim's outer line of a plaque, whose face is bright against the wall, or
+// the outer edge of a frame's moulding, between the wall (or the gilt mark)
+// outside and the gilt slip inside.
+void ExpectButtonUnder(const Button& button) {
+  Picture picture = LoadArt(button.screen);
+  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  for (Side side : kSides) {
+    SCOPED_TRACE("side " + std::to_string(static_cast<int>(side)));
+    double edge = SideBrightness(picture.get(), button.hotspot, side, 0);
+    double outside = SideBrightness(picture.get(), button.hotspot, side, 3);
+    double justInside = SideBrightness(picture.get(), button.hotspot, side, -2);
+    double face = SideBrightness(picture.get(), button.hotspot, side, -8);
+    EXPECT_LT(edge + 20, justInside);
+    if (button.kind == ButtonKind::Plaque)
+      EXPECT_GT(face, outside + 50);
+    else
+      EXPECT_LT(edge + 20, outside);
+  }
+}
+
+std::vector<Button> AllButtons() {
+  std::vector<Button> buttons = {
+      {"if05.bmp", layout::kOptionScreen[0], ButtonKind::Plaque},
+      {"if05.bmp", layout::kOptionScreen[1], ButtonKind::Frame},
+      {"ifbs.bmp", layout::kBirdScreenBack, ButtonKind::Plaque},
+      {"if06.bmp", layout::kCreditsBack, ButtonKind::Plaque},
+  };
+  // The help hotspots stay live on every page, so every page shows them all.
+  for (const char* page : kHelpPages) {
+    buttons.push_back({page, layout::kHelp[0], ButtonKind::Plaque});
+    for (int index = 1; index <= 4; ++index)
+      buttons.push_back({page, layout::kHelp[index], ButtonKind::Frame});
+  }
+  return buttons;
+}
+
+TEST(InfoScreensTest, AButtonIsPaintedUnderEveryHotspot) {
+  for (const Button& button : AllButtons()) {
+    SCOPED_TRACE(std::string(button.screen) + " at " + std::to_string(button.hotspot.left) + ", " +
+                 std::to_string(button.hotspot.top));
+    ExpectButtonUnder(button);
+  }
+}
+
+// Page n marks its own button with a gilt line just outside the frame; the
+// opening page marks none.
+TEST(InfoScreensTest, EachHelpPageMarksOnlyItsOwnButton) {
+  for (int page = 0; page <= 4; ++page) {
+    Picture picture = LoadArt(kHelpPages[page]);
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    for (int index = 1; index <= 4; ++index) {
+      SCOPED_TRACE(std::string(kHelpPages[page]) + ", button " + std::to_string(index));
+      double outside = OutlineBrightness(picture.get(), layout::kHelp[index], 3);
+      if (index == page)
+        EXPECT_GT(outside, 130);
+      else
+        EXPECT_LT(outside, 100);
+    }
+  }
+}
+
+// The game draws its own check boxes there, so the picture leaves each
+// square plain and darker than the leather around it.
+TEST(InfoScreensTest, OptionsLeaveTheCheckBoxSquaresPlain) {
+  Picture picture = LoadArt("if05.bmp");
+  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  for (Rect square : {layout::kCheckFullScreen, layout::kCheckInvertY}) {
+    SCOPED_TRACE(std::to_string(square.left) + ", " + std::to_string(square.top));
+    double lowest = 255;
+    double highest = 0;
+    for (int y = square.top + 3; y < square.top + square.height - 3; ++y) {
+      for (int x = square.left + 3; x < square.left + square.width - 3; ++x) {
+        lowest = std::min(lowest, Brightness(picture.get(), x, y));
+        highest = std::max(highest, Brightness(picture.get(), x, y));
+      }
+    }
+    EXPECT_LT(highest - lowest, 25);
+    EXPECT_LT(highest + 20, OutlineBrightness(picture.get(), square, 8));
+  }
+}
+
+}  // namespace

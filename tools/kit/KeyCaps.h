@@ -1,0 +1,11 @@
+// A keyboard key drawn as an ivory key cap, for pages that tell the player
+// which keys to press.
+#pragma once
+
+#include <cairo.h>
+
+#include "Shapes.h"
+
+// The cap fills `box` (its small shadow excepted), the label centred on its
+// top face.
+void DrawKeyCap(cairo_t* cr, Box box, const char* label);

@@ -1,0 +1,10 @@
+// The menu screens that only show and tell: options, the bird plate, the
+// help pages and the credits. Each maker writes its pictures under art/.
+#pragma once
+
+#include <filesystem>
+
+bool MakeOptionsScreen(const std::filesystem::path& outputDir);
+bool MakeBirdScreen(const std::filesystem::path& outputDir);
+bool MakeHelpPages(const std::filesystem::path& outputDir);
+bool MakeCreditsScreen(const std::filesystem::path& outputDir);
