@@ -1,0 +1,109 @@
+#include "InfoScreenLook.h"
+
+#include <cctype>
+#include <tuple>
+
+#include "Buttons.h"
+#include "Finish.h"
+#include "Rgb.h"
+#include "Shadow.h"
+
+namespace {
+
+constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
+constexpr Rgb kGiltDark = HexColour(0xA8782A);
+constexpr Rgb kImpression = HexColour(0x1E0A06);
+
+}  // namespace
+
+Lettering GiltHeading(double size) {
+  return Lettering{.size = size,
+                   .bold = true,
+                   .colour = kGiltLight,
+                   .graded = true,
+                   .lowerColour = kGiltDark,
+                   .outlineWidth = size > 24 ? 1.2 : 0.0,
+                   .outlineColour = HexColour(0x2A0F06),
+                   .shadowOffset = size > 24 ? 2.5 : 1.5,
+                   .shadowAlpha = 0.8,
+                   .shadowBlur = size > 24 ? 3 : 1};
+}
+
+Lettering LeatherLabel(double size, bool italic) {
+  return Lettering{.size = size,
+                   .bold = !italic,
+                   .italic = italic,
+                   .colour = italic ? HexColour(0xE8D2A8) : HexColour(0xFBEBC4),
+                   .shadowOffset = 1.2,
+                   .shadowAlpha = 0.85,
+                   .shadowBlur = 1,
+                   .shadowColour = HexColour(0x120604)};
+}
+
+TextFlowStyle ParchmentText(double size) {
+  return TextFlowStyle{.size = size,
+                       .lineHeight = size * 1.3,
+                       .paragraphGap = size * 0.45,
+                       .headingSize = size * 1.2};
+}
+
+std::string Capitals(const char* text) {
+  std::string capitals(text);
+  for (char& letter : capitals) letter = static_cast<char>(std::toupper(letter));
+  return capitals;
+}
+
+void DrawGiltRule(cairo_t* cr, Spot centre, double halfWidth) {
+  for (auto [offset, colour, alpha] :
+       {std::tuple{1.0, kImpression, 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
+    cairo_save(cr);
+    cairo_translate(cr, offset, offset);
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, centre.x + side * halfWidth, centre.y);
+      cairo_curve_to(cr, centre.x + side * halfWidth * 0.5, centre.y - 3, centre.x + side * 20,
+                     centre.y + 3, centre.x + side * 8, centre.y);
+    }
+    cairo_set_line_width(cr, 1.6);
+    SetColour(cr, colour, alpha);
+    cairo_stroke(cr);
+    cairo_move_to(cr, centre.x, centre.y - 5);
+    cairo_line_to(cr, centre.x + 5, centre.y);
+    cairo_line_to(cr, centre.x, centre.y + 5);
+    cairo_line_to(cr, centre.x - 5, centre.y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+void DrawBackPlaque(cairo_t* cr, Rect hotspot, uint32_t seed) {
+  DrawPlaqueButton(cr, BoxOf(hotspot), "Back", seed);
+}
+
+void FinishMenuPicture(Canvas& canvas, uint32_t seed) {
+  AddEveningLight(canvas, 0.35);
+  AddCanvasGrain(canvas, seed, 0.03);
+}
+
+void DrawInkPlate(cairo_t* cr, Box box, void (*picture)(cairo_t*, Box)) {
+  DrawBoxShadow(cr, box, 0, SoftShadow{1.5, 2.0, 2, 0.45});
+  cairo_save(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  picture(cr, box);
+  cairo_restore(cr);
+  Box edge = InsetBox(box, 0.5);
+  cairo_rectangle(cr, edge.left, edge.top, edge.width, edge.height);
+  cairo_set_line_width(cr, 1.0);
+  SetColour(cr, HexColour(0x2A1A0C), 0.9);
+  cairo_stroke(cr);
+}
+
+void DrawInkCaption(cairo_t* cr, Box box, const char* text, double size) {
+  Lettering caption{.size = size,
+                    .italic = true,
+                    .colour = HexColour(0x3A2412),
+                    .shadowOffset = 0.0,
+                    .shadowAlpha = 0.0};
+  DrawLettering(cr, box, text, FitLettering(cr, text, caption, box.width));
+}
