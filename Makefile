@@ -2,7 +2,7 @@
 # Debian packages are there, then builds in build/ (the program's directory).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-sanitize setup bench clean
+.PHONY: run test build build-sanitize setup bench previews clean
 
 setup:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,10 @@ test: build build-sanitize
 
 bench: build
 	./build/thistlebrook_bench
+
+# Contact sheets of every picture, in build/previews/.
+previews: build
+	./build/tools/thistlebrook_content build --previews build/previews
 
 clean:
 	rm -rf build build-sanitize

@@ -4,9 +4,11 @@
 // bytes.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "ContentGroups.h"
+#include "Previews.h"
 
 namespace {
 
@@ -24,8 +26,9 @@ bool MakeFolders(const std::filesystem::path& outputDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <outputDir>\n", argv[0]);
+  const bool previews = argc == 4 && std::string(argv[2]) == "--previews";
+  if (argc != 2 && !previews) {
+    std::fprintf(stderr, "usage: %s <outputDir> [--previews <previewDir>]\n", argv[0]);
     return 2;
   }
   std::filesystem::path outputDir(argv[1]);
@@ -40,5 +43,6 @@ int main(int argc, char** argv) {
   made = MakeHunterSheets(outputDir) && made;
   made = MakeStoredPictures(outputDir) && made;
   made = MakeMaps(outputDir) && made;
+  if (previews) made = WritePreviews(outputDir, argv[3]) && made;
   return made ? 0 : 1;
 }

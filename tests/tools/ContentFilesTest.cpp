@@ -1,0 +1,90 @@
+// Every picture and map the generator makes is there at the size the game
+// relies on, and a second run writes the same bytes.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PictureSize {
+  std::string file;
+  int width;
+  int height;
+};
+
+std::vector<PictureSize> ExpectedPictures() {
+  std::vector<PictureSize> pictures;
+  for (const char* screen : {"logo1", "logo2", "if00", "if05", "ifbs", "if06", "help00", "help01",
+                             "help02", "help03", "help04", "10c"}) {
+    pictures.push_back({std::string("art/") + screen + ".bmp", 640, 480});
+  }
+  for (int gun = 0; gun <= 6; ++gun) {
+    pictures.push_back({"art/ifg0" + std::to_string(gun) + ".bmp", 640, 480});
+  }
+  for (int dog = 1; dog <= 4; ++dog) {
+    pictures.push_back({"art/ifd0" + std::to_string(dog) + ".bmp", 640, 480});
+  }
+  for (int area = 1; area <= 3; ++area) {
+    pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 1024, 480});
+  }
+  pictures.push_back({"stored/alpha.bmp", 640, 348});
+  pictures.push_back({"stored/panel.bmp", 640, 480});
+  return pictures;
+}
+
+TEST(ContentFiles, EveryPictureHasItsSize) {
+  for (const PictureSize& expected : ExpectedPictures()) {
+    SDL_Surface* picture = SDL_LoadBMP((BuildDirectory() / expected.file).string().c_str());
+    ASSERT_NE(picture, nullptr) << expected.file;
+    EXPECT_EQ(picture->w, expected.width) << expected.file;
+    EXPECT_EQ(picture->h, expected.height) << expected.file;
+    EXPECT_EQ(picture->format->BitsPerPixel, 24) << expected.file;
+    SDL_FreeSurface(picture);
+  }
+}
+
+TEST(ContentFiles, EveryMapHoldsAllItsCells) {
+  for (int area = 1; area <= 3; ++area) {
+    const fs::path map = BuildDirectory() / ("field" + std::to_string(area) + ".map");
+    ASSERT_TRUE(fs::exists(map)) << map;
+    EXPECT_EQ(fs::file_size(map), 213160u) << map;
+  }
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ContentFiles, ASecondRunWritesTheSameBytes) {
+  const fs::path again =
+      fs::temp_directory_path() / ("thistlebrook-again-" + std::to_string(getpid()));
+  // Built piece by piece: GCC 12 warns falsely about operator+ chains here.
+  std::string command = "'";
+  command += (BuildDirectory() / "tools" / "thistlebrook_content").string();
+  command += "' '";
+  command += again.string();
+  command += "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int compared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(again)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), again);
+    EXPECT_EQ(Contents(entry.path()), Contents(BuildDirectory() / relative)) << relative;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+  fs::remove_all(again);
+}
+
+}  // namespace

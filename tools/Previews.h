@@ -1,0 +1,7 @@
+// Contact sheets: every family of pictures the generator made, laid out small
+// in one PNG each, so the whole art can be reviewed at a glance.
+#pragma once
+
+#include <filesystem>
+
+bool WritePreviews(const std::filesystem::path& outputDir, const std::filesystem::path& previewDir);
