@@ -25,10 +25,16 @@ struct BirdPainting {
   double wingPhase = 0;
   // Flying only: how steeply the bird climbs, 0 level .. 1 steep.
   double climb = 0;
+  // When set, smaller species fill less of the box (a quail about three
+  // quarters of what a pheasant or sage grouse does), so birds painted into
+  // equal boxes keep their size relations; when clear, every bird fills it.
+  bool lifeSize = true;
 };
 
 // Paints the bird to fill the box (x, y, width, height) of the context,
-// keeping its proportions, centred. Anti-aliased, dark outline, lit from the
-// upper left.
+// keeping its proportions, centred; a standing bird stands on the box's
+// bottom edge. A flying bird keeps one size and place through its wing beat
+// and at every climb, a falling one through its tumble. Anti-aliased, dark
+// outline, lit from the upper left.
 void PaintGameBird(cairo_t* cr, const BirdPainting& bird, double x, double y, double width,
                    double height);
