@@ -1,5 +1,5 @@
-// The body, the folded wing lying on it, the sage grouse's ruff and the
-// outline round them all.
+// The body, the folded wing lying on it, the sage grouse's ruff, the
+// outline round them all and the core they make with head and tail.
 #include <vector>
 
 #include "BirdMarkKit.h"
@@ -149,6 +149,15 @@ void PaintCoreOutline(cairo_t* cr, const MarkPlace& place) {
   cairo_restore(cr);
   FillOutline(cr, place.pen);
   cairo_new_path(cr);
+}
+
+void PaintBirdCore(cairo_t* cr, const MarkPlace& place) {
+  PaintCoreOutline(cr, place);
+  PaintBirdTail(cr, place);
+  PaintBirdBody(cr, place);
+  if (!place.layout.wingsOpen) PaintFoldedWing(cr, place);
+  PaintBirdHead(cr, place);
+  PaintBirdRuff(cr, place);
 }
 
 }  // namespace birds

@@ -10,6 +10,10 @@
 
 namespace birds {
 
+// The core of the bird: tail, body, head, and the folded wing when it is
+// not flying; everything but the open wings and the legs.
+void PaintBirdCore(cairo_t* cr, const MarkPlace& place);
+
 // The dark edge under the tail, body and head together.
 void PaintCoreOutline(cairo_t* cr, const MarkPlace& place);
 

@@ -1,6 +1,7 @@
 #include "BirdShading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace birds {
@@ -51,13 +52,23 @@ cairo_surface_t* MakeOverlayTexture(bool rounded, double strength) {
   return texture;
 }
 
-// Kept for the life of the program; made on first use.
+using OverlayTextures = std::array<std::array<cairo_surface_t*, kStrengths>, 2>;
+
+OverlayTextures MakeOverlayTextures() {
+  OverlayTextures textures{};
+  for (int rounded = 0; rounded < 2; ++rounded) {
+    for (int step = 0; step < kStrengths; ++step) {
+      textures[rounded][step] = MakeOverlayTexture(rounded == 1, step / 10.0);
+    }
+  }
+  return textures;
+}
+
+// Made once, on first use, and kept for the life of the program.
 cairo_surface_t* OverlayTexture(bool rounded, double strength) {
-  static cairo_surface_t* textures[2][kStrengths] = {};
+  static const OverlayTextures textures = MakeOverlayTextures();
   int step = std::clamp(static_cast<int>(std::lround(strength * 10)), 0, kStrengths - 1);
-  cairo_surface_t*& texture = textures[rounded ? 1 : 0][step];
-  if (!texture) texture = MakeOverlayTexture(rounded, step / 10.0);
-  return texture;
+  return textures[rounded ? 1 : 0][step];
 }
 
 void FillWithTexture(cairo_t* cr, cairo_surface_t* texture, const cairo_matrix_t& toTexture) {

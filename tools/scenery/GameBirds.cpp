@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "BirdCoreCache.h"
 #include "BirdLayout.h"
 #include "BirdMarkKit.h"
 #include "BirdParts.h"
@@ -121,16 +122,17 @@ void PaintGroundShadow(cairo_t* cr, const MarkPlace& place, double rightwards) {
   PaintSoftPatch(cr, {feet.x + 8 * rightwards, feet.y}, 46, 4.5, HexColour(0x1A120A), 0.35);
 }
 
-void PaintCore(cairo_t* cr, const MarkPlace& place) {
-  PaintCoreOutline(cr, place);
-  PaintBirdTail(cr, place);
-  PaintBirdBody(cr, place);
-  if (!place.layout.wingsOpen) PaintFoldedWing(cr, place);
-  PaintBirdHead(cr, place);
-  PaintBirdRuff(cr, place);
+// Through a wing beat the tail, body and head stay put while only the wings
+// move, so a flying bird's core is painted once and reused for every frame.
+void PaintCore(cairo_t* cr, const MarkPlace& place, const BirdPainting& bird, PixelArea area) {
+  if (bird.pose == BirdPose::Flying) {
+    PaintCoreThroughCache(cr, place, area);
+  } else {
+    PaintBirdCore(cr, place);
+  }
 }
 
-void PaintWholeBird(cairo_t* cr, const MarkPlace& place) {
+void PaintWholeBird(cairo_t* cr, const MarkPlace& place, const BirdPainting& bird, PixelArea area) {
   const BirdLayout& layout = place.layout;
   // A hanging bird's wings fall open behind it, leaving its marks clear.
   bool hangs = layout.legs == LegsPose::Tied;
@@ -138,7 +140,7 @@ void PaintWholeBird(cairo_t* cr, const MarkPlace& place) {
   if (hangs) PaintOpenWing(cr, place, layout.nearWing);
   PaintBirdLeg(cr, place, false);
   PaintBirdLeg(cr, place, true);
-  PaintCore(cr, place);
+  PaintCore(cr, place, bird, area);
   if (layout.wingsOpen && !hangs) PaintOpenWing(cr, place, layout.nearWing);
 }
 
@@ -177,13 +179,14 @@ void PaintInBox(cairo_t* cr, const BirdPainting& bird, double x, double y, doubl
   BirdPen pen{1 / scale, placing.outlinePixels / scale, look.colours.outline};
   MarkPlace place{look, layout, pen};
   double rightwards = bird.facingRight ? 1 : -1;
+  PixelArea area = PixelAreaOf(cr, x, y, width, height);
   cairo_save(cr);
   cairo_translate(cr, placing.anchor.x, placing.anchor.y);
   cairo_scale(cr, rightwards * scale, scale);
   cairo_translate(cr, -placing.fit.centre.x, -placing.fit.centre.y);
   if (layout.standsOnGround) PaintGroundShadow(cr, place, rightwards);
   EnterBodyFrame(cr, layout);
-  PaintWholeBird(cr, place);
+  PaintWholeBird(cr, place, bird, area);
   cairo_restore(cr);
 }
 
