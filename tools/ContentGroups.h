@@ -22,3 +22,14 @@ bool MakeHunterSheets(const std::filesystem::path& outputDir);
 bool MakeStoredPictures(const std::filesystem::path& outputDir);
 // The three areas' map files.
 bool MakeMaps(const std::filesystem::path& outputDir);
+
+// The ten species' flying bird sheets.
+bool MakeBirdSheets(const std::filesystem::path& outputDir);
+// The shooting scene's landscapes of the three areas and the practice range.
+bool MakeLandscapes(const std::filesystem::path& outputDir);
+// The six guns seen from the shooter's shoulder.
+bool MakeGunSprites(const std::filesystem::path& outputDir);
+// Footsteps, dog commands and ambient sounds of the field.
+bool MakeFieldSounds(const std::filesystem::path& outputDir);
+// Flushes, shots and empty-gun clicks.
+bool MakeShootingSounds(const std::filesystem::path& outputDir);

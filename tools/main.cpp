@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
   made = MakeHunterSheets(outputDir) && made;
   made = MakeStoredPictures(outputDir) && made;
   made = MakeMaps(outputDir) && made;
+  made = MakeBirdSheets(outputDir) && made;
+  made = MakeLandscapes(outputDir) && made;
+  made = MakeGunSprites(outputDir) && made;
+  made = MakeFieldSounds(outputDir) && made;
+  made = MakeShootingSounds(outputDir) && made;
   if (previews) made = WritePreviews(outputDir, argv[3]) && made;
   return made ? 0 : 1;
 }

@@ -1,0 +1,6 @@
+#include "ContentGroups.h"
+
+bool MakeGunSprites(const std::filesystem::path& outputDir) {
+  (void)outputDir;
+  return true;
+}
