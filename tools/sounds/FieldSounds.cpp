@@ -1,6 +1,9 @@
 #include "ContentGroups.h"
+#include "FieldSoundSets.h"
 
 bool MakeFieldSounds(const std::filesystem::path& outputDir) {
-  (void)outputDir;
-  return true;
+  bool made = MakeWalkingLoops(outputDir);
+  made = MakeDogWhistles(outputDir) && made;
+  made = MakeAmbientSounds(outputDir) && made;
+  return made;
 }

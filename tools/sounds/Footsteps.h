@@ -1,0 +1,13 @@
+// One footfall of the hunter on each kind of ground, by the map's habitat
+// number: 1 open ground, 2 bird cover (grass), 3 brush, 4 timber.
+#pragma once
+
+#include "Random.h"
+#include "Sound.h"
+
+// Every footfall lasts exactly this long and starts and ends in silence.
+constexpr double kFootfallLength = 0.46;
+
+// `stepIndex` counts the steps of a loop, so that twigs snap under some
+// steps only.
+Sound Footfall(int habitat, int stepIndex, Random& random);
