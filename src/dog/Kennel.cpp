@@ -1,112 +1,66 @@
 #include "dog/Kennel.h"
 
-#include <array>
-#include <cstring>
-#include <fstream>
-
 #include "core/GameState.h"
+#include "dog/DogChoice.h"
+#include "dog/KennelFile.h"
+#include "dog/KennelRecord.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
+
+const char* const kKennelNotSavedMessage =
+    "Thistlebrook could not save the kennel (kennel.dat). Your dogs' progress in this session "
+    "will not be kept.";
+const char* const kKennelDamagedMessage =
+    "The kennel file kennel.dat was damaged and has been kept as kennel.dat.bad. A new kennel "
+    "has been set up.";
+const char* const kKennelDamagedNotKeptMessage =
+    "The kennel file kennel.dat was damaged and could not be set aside. A new kennel has been "
+    "set up in its place.";
 
 namespace {
 
-constexpr size_t kRecordSize = 312;
-constexpr size_t kDogOffset = 64;
-constexpr size_t kDogSize = 62;
-using Record = std::array<uint8_t, kRecordSize>;
+constexpr int16_t kDefaultMouseSensitivity = 10;
+constexpr int16_t kLastGun = 6;
 
-// Reads and writes the record's little-endian fields in order.
-struct Cursor {
-  Record& bytes;
-  size_t at;
-  bool writing;
+bool& SaveFailureReported() {
+  static bool reported = false;
+  return reported;
+}
 
-  void Raw(void* value, size_t size) {
-    uint8_t* field = static_cast<uint8_t*>(value);
-    for (size_t i = 0; i < size; ++i) {
-      if (writing)
-        bytes[at + i] = field[i];
-      else
-        field[i] = bytes[at + i];
-    }
-    at += size;
-  }
-  void Int16(int16_t& value) {
-    uint16_t bits = uint16_t(value);
-    if (writing) {
-      bytes[at] = uint8_t(bits);
-      bytes[at + 1] = uint8_t(bits >> 8);
-    } else {
-      value = int16_t(uint16_t(bytes[at] | (bytes[at + 1] << 8)));
-    }
-    at += 2;
-  }
-  void Int32(int32_t& value) {
-    uint32_t bits = uint32_t(value);
-    if (writing) {
-      for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(bits >> (8 * i));
-    } else {
-      bits = 0;
-      for (int i = 0; i < 4; ++i) bits |= uint32_t(bytes[at + i]) << (8 * i);
-      value = int32_t(bits);
-    }
-    at += 4;
-  }
-  void Single(float& value) {
-    int32_t bits;
-    std::memcpy(&bits, &value, 4);
-    Int32(bits);
-    std::memcpy(&value, &bits, 4);
-  }
-};
-
-void TransferSettings(GameState& game, Cursor& cursor) {
-  for (int16_t* value :
-       {&game.HunterX, &game.HunterY, &game.HunterGoalX, &game.HunterGoalY, &game.HunterNextX,
-        &game.HunterNextY, &game.HunterFacing, &game.HunterFrame, &game.HunterWalking}) {
-    cursor.Int16(*value);
-  }
-  cursor.Raw(game.SpareText.data(), game.SpareText.size());
-  cursor.Int16(game.HuntArea);
-  for (int16_t& reserved : game.ReservedA) cursor.Int16(reserved);
-  for (int16_t* value : {&game.MouseSensitivity, &game.InvertY, &game.GunChoice, &game.DogChoice,
-                         &game.WindDir, &game.ReservedB, &game.WalkSoundHabitat}) {
-    cursor.Int16(*value);
+// Values that would break the game later (an index into the kennel, a gun
+// that does not exist, a speed the dog's moves divide by) are mended; all
+// others are taken as stored.
+void MendLoadedValues(GameState& game) {
+  if (!IsDogNumber(game.DogChoice)) game.DogChoice = kFirstDog;
+  if (game.GunChoice < 0 || game.GunChoice > kLastGun) game.GunChoice = 1;
+  for (DogRecord& entry : game.Kennel) {
+    if (entry.Speed < 1) entry.Speed = 1;
   }
 }
 
-void TransferDog(DogRecord& dog, Cursor& cursor) {
-  cursor.Int16(dog.TileX);
-  cursor.Int16(dog.TileY);
-  cursor.Single(dog.OffsetX);
-  cursor.Single(dog.OffsetY);
-  cursor.Int16(dog.DestX);
-  cursor.Int16(dog.DestY);
-  cursor.Single(dog.StepX);
-  cursor.Single(dog.StepY);
-  for (int16_t* value : {&dog.NextX, &dog.NextY, &dog.Frame, &dog.Facing, &dog.Ticks, &dog.Placed,
-                         &dog.Speed, &dog.BaseSpeed, &dog.State, &dog.MiddleSkill, &dog.Reach,
-                         &dog.SearchX, &dog.SearchY, &dog.Range, &dog.Experience}) {
-    cursor.Int16(*value);
-  }
-  cursor.Int32(dog.CoveysFound);
-  cursor.Int32(dog.Hunts);
+void ApplyLoadedSettings(GameState& game) {
+  game.Dog = game.Kennel[game.DogChoice - 1];
+  if (game.MouseSensitivity == 0) game.MouseSensitivity = kDefaultMouseSensitivity;
+  if (game.InvertY == 0) game.InvertY = 1;
+  if (game.InvertY == -1) SetValue(game.chkInvertY, 1);
+  if (game.InvertY == 1) SetValue(game.chkInvertY, 0);
 }
 
-void TransferRecord(GameState& game, Record& bytes, bool writing) {
-  Cursor cursor{bytes, 0, writing};
-  TransferSettings(game, cursor);
-  for (size_t dog = 0; dog < game.Kennel.size(); ++dog) {
-    cursor.at = kDogOffset + dog * kDogSize;
-    TransferDog(game.Kennel[dog], cursor);
-  }
-}
-
-std::string KennelPath() {
-  return ProgramPath("kennel.dat");
+// The damaged file is kept for the player before the default kennel's save
+// could replace it.
+void ReplaceDamagedKennel(GameState& game) {
+  const bool keptAside = SetKennelFileAside();
+  ShowMessage(keptAside ? kKennelDamagedMessage : kKennelDamagedNotKeptMessage, MessageButtons::Ok,
+              MessageIcon::Exclamation);
+  SetDefaultKennel(game);
 }
 
 }  // namespace
+
+void ForgetKennelSaveFailure() {
+  SaveFailureReported() = false;
+}
 
 void LoadKennelAtStartUp(GameState& game) {
   if (ProgramFileExists("kennel.dat")) {
@@ -117,27 +71,22 @@ void LoadKennelAtStartUp(GameState& game) {
 }
 
 void DataSave(GameState& game) {
-  Record bytes{};
-  TransferRecord(game, bytes, true);
-  // Opened for update so that anything beyond the record is kept.
-  std::fstream file(KennelPath(), std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) file.open(KennelPath(), std::ios::binary | std::ios::out);
-  if (!file) return;
-  file.seekp(0);
-  file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (WriteKennelFile(PackKennelRecord(game))) return;
+  // Play goes on; telling the player once is enough.
+  if (SaveFailureReported()) return;
+  SaveFailureReported() = true;
+  ShowMessage(kKennelNotSavedMessage, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void DataLoad(GameState& game) {
-  Record bytes{};
-  std::ifstream file(KennelPath(), std::ios::binary);
-  if (!file) return;
-  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-  TransferRecord(game, bytes, false);
-  if (game.DogChoice >= 1 && game.DogChoice <= 4) game.Dog = game.Kennel[game.DogChoice - 1];
-  if (game.MouseSensitivity == 0) game.MouseSensitivity = 10;
-  if (game.InvertY == 0) game.InvertY = 1;
-  if (game.InvertY == -1) SetValue(game.chkInvertY, 1);
-  if (game.InvertY == 1) SetValue(game.chkInvertY, 0);
+  KennelRecord bytes{};
+  if (!ReadKennelFile(bytes)) {
+    ReplaceDamagedKennel(game);
+    return;
+  }
+  UnpackKennelRecord(game, bytes);
+  MendLoadedValues(game);
+  ApplyLoadedSettings(game);
 }
 
 void SetDefaultKennel(GameState& game) {
@@ -149,8 +98,8 @@ void SetDefaultKennel(GameState& game) {
     game.Kennel[dog].Speed = kSkills[dog][2];
     game.Kennel[dog].Range = kSkills[dog][3];
   }
-  game.DogChoice = 1;
+  game.DogChoice = kFirstDog;
   game.GunChoice = 1;
-  game.MouseSensitivity = 10;
+  game.MouseSensitivity = kDefaultMouseSensitivity;
   DataSave(game);
 }

@@ -1,7 +1,12 @@
-// The kennel file: the four dogs and the player's saved settings.
+// The kennel: the four dogs, the player's saved settings in kennel.dat, the
+// active dog of a hunt and the kennel screen.
 #pragma once
 
 struct GameState;
+
+extern const char* const kKennelNotSavedMessage;
+extern const char* const kKennelDamagedMessage;
+extern const char* const kKennelDamagedNotKeptMessage;
 
 // At start-up: loads kennel.dat when the program's directory has one,
 // otherwise sets up the default kennel and saves it.
@@ -10,3 +15,17 @@ void LoadKennelAtStartUp(GameState& game);
 void DataLoad(GameState& game);
 void DataSave(GameState& game);
 void SetDefaultKennel(GameState& game);
+
+// A failed save is reported once per run; this starts a new run's count
+// (each test is a run of its own).
+void ForgetKennelSaveFailure();
+
+// Prepares the active dog for a hunt: skill growth, placement beside the
+// hunter and its sprite sheet.
+void InitDog(GameState& game);
+
+// Fills the kennel screen's skill bars and numbers for the chosen dog.
+void ShowDogSkills(GameState& game);
+
+// The kennel screen's hotspots: 0 goes back to the main menu, 1..4 pick a dog.
+void lblDog_MouseDown(GameState& game, int index);
