@@ -4,6 +4,9 @@
 #include "core/GameState.h"
 #include "core/Keys.h"
 #include "core/Startup.h"
+#include "dog/Kennel.h"
+#include "menus/MenuScreens.h"
+#include "shooting/GunScreen.h"
 
 namespace {
 
@@ -31,6 +34,45 @@ bool InsideCheckBox(const CheckBox& checkBox, const ControlEvent& event) {
          event.y < checkBox.rect.height;
 }
 
+bool Pressed(const ControlEvent& event) {
+  return event.kind == EventKind::MouseDown;
+}
+
+void MenuEvent(GameState& game, const ControlEvent& event) {
+  switch (event.control) {
+    case kLblMainScreen:
+      if (Pressed(event)) lblMainScreen_MouseDown(game, event.index);
+      if (event.kind == EventKind::MouseMove) lblMainScreen_MouseMove(game, event.index);
+      break;
+    case kPicMain:
+      if (event.kind == EventKind::MouseMove) picMain_MouseMove(game);
+      break;
+    case kLblOptionScreen:
+      if (Pressed(event)) lblOptionScreen_MouseDown(game, event.index);
+      break;
+    case kLblBirdScreen:
+      if (Pressed(event)) lblBirdScreen_MouseDown(game);
+      break;
+    case kLblHelp:
+      if (event.kind == EventKind::Click) lblHelp_Click(game, event.index);
+      break;
+    case kLblCreditsScreen:
+      if (Pressed(event)) lblCreditsScreen_MouseDown(game);
+      break;
+    case kLblGunScreen:
+      if (Pressed(event)) lblGunScreen_MouseDown(game, event.index);
+      break;
+    case kLblGunSafety:
+      if (Pressed(event)) lblGunSafety_MouseDown(game);
+      break;
+    case kLblDog:
+      if (Pressed(event)) lblDog_MouseDown(game, event.index);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void DispatchEvent(GameState& game, const ControlEvent& event) {
@@ -48,6 +90,7 @@ void DispatchEvent(GameState& game, const ControlEvent& event) {
       if (event.kind == EventKind::Click) chkInvertY_Click(game);
       break;
     default:
+      MenuEvent(game, event);
       break;
   }
 }

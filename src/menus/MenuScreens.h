@@ -1,0 +1,17 @@
+// The menu screens outside a hunt: the main menu with its highlight, the
+// options, bird, help and credits screens, and the way into the gun and
+// kennel screens.
+#pragma once
+
+struct GameState;
+
+void lblMainScreen_MouseDown(GameState& game, int index);
+void lblMainScreen_MouseMove(GameState& game, int index);
+void picMain_MouseMove(GameState& game);
+void lblOptionScreen_MouseDown(GameState& game, int index);
+void lblBirdScreen_MouseDown(GameState& game);
+void lblHelp_Click(GameState& game, int index);
+void lblCreditsScreen_MouseDown(GameState& game);
+
+// Back to the main menu: its picture, its hotspots, CurrentScreen 0.
+void ShowMainMenu(GameState& game);
