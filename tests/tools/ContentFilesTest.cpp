@@ -37,6 +37,18 @@ std::vector<PictureSize> ExpectedPictures() {
   for (int area = 1; area <= 3; ++area) {
     pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 1024, 480});
   }
+  for (int dog = 1; dog <= 4; ++dog) {
+    pictures.push_back({"art/hs0" + std::to_string(dog) + ".bmp", 784, 896});
+  }
+  for (int species = 1; species <= 10; ++species) {
+    pictures.push_back({"art/bs" + std::to_string(species) + ".bmp", 1152, 1024});
+  }
+  for (const char* landscape : {"bg11", "bg12", "bg21", "bg22", "bg31", "bg32", "ga01"}) {
+    pictures.push_back({std::string("art/") + landscape + ".bmp", 2400, 800});
+  }
+  for (int gun = 1; gun <= 6; ++gun) {
+    pictures.push_back({"art/gs0" + std::to_string(gun) + ".bmp", 350, 540});
+  }
   pictures.push_back({"stored/alpha.bmp", 640, 348});
   pictures.push_back({"stored/panel.bmp", 640, 480});
   return pictures;
