@@ -66,9 +66,8 @@ Ring RibRing(double z, double halfWidth, double top, double bottom) {
 void PaintRibPosts(cairo_t* cr, const ShoulderFrame& frame) {
   double ribHeight = RibHeight(*frame.design);
   for (double z = frame.breech + 0.8; z < frame.muzzle - 0.8; z += kPostSpacing) {
-    Solid post = BarAlong(z, z + 0.3, 1, [&](double at) {
-      return RibRing(at, 0.11, 0.06, ribHeight + 0.06);
-    });
+    Solid post = BarAlong(z, z + 0.3, 1,
+                          [&](double at) { return RibRing(at, 0.11, 0.06, ribHeight + 0.06); });
     PaintSolid(cr, frame.camera, post, SteelLook(MetalFinish::Blued));
   }
 }
@@ -78,8 +77,7 @@ void PaintMatting(cairo_t* cr, const ShoulderFrame& frame, const Solid& rib) {
   Random random = MakeRandom(6101);
   double last = double(rib.rings.size() - 1);
   for (int dot = 0; dot < 700; ++dot) {
-    SurfaceSpot spot = SurfaceAt(rib, NextBetween(random, 0, last),
-                                 NextBetween(random, -0.1, 0.1));
+    SurfaceSpot spot = SurfaceAt(rib, NextBetween(random, 0, last), NextBetween(random, -0.1, 0.1));
     if (!FacesEye(frame.camera, spot)) continue;
     Spot at = Project(frame.camera, spot.at);
     cairo_rectangle(cr, at.x, at.y, 0.8, 0.8);
@@ -88,11 +86,10 @@ void PaintMatting(cairo_t* cr, const ShoulderFrame& frame, const Solid& rib) {
   cairo_fill(cr);
 }
 
-void PaintRib(cairo_t* cr, const ShoulderFrame& frame, double top, double bottom,
-              double halfWidth, bool matted) {
-  Solid rib = BarAlong(frame.breech - 0.05, frame.muzzle - 0.25, 10, [&](double z) {
-    return RibRing(z, halfWidth, top, bottom);
-  });
+void PaintRib(cairo_t* cr, const ShoulderFrame& frame, double top, double bottom, double halfWidth,
+              bool matted) {
+  Solid rib = BarAlong(frame.breech - 0.05, frame.muzzle - 0.25, 10,
+                       [&](double z) { return RibRing(z, halfWidth, top, bottom); });
   PaintSolid(cr, frame.camera, rib, SteelLook(MetalFinish::Blued), [&] {
     if (matted) PaintMatting(cr, frame, rib);
   });
@@ -149,7 +146,8 @@ void KnurlCap(cairo_t* cr, const ShoulderFrame& frame, const Solid& cap) {
   double last = double(cap.rings.size() - 1);
   for (double along = 0.15; along < 0.8; along += 0.1) {
     std::vector<Spot> ring;
-    for (double around = 0; around <= 1.0; around += 0.03) ring.push_back(Spot{along * last, around});
+    for (double around = 0; around <= 1.0; around += 0.03)
+      ring.push_back(Spot{along * last, around});
     SurfaceLinePath(cr, frame.camera, cap, ring);
   }
   cairo_set_line_width(cr, 0.7);
@@ -161,9 +159,9 @@ void KnurlCap(cairo_t* cr, const ShoulderFrame& frame, const Solid& cap) {
 void PaintBarrelHanger(cairo_t* cr, const ShoulderFrame& frame, double z) {
   double halfWidth = MagazineRadius(frame) * 0.85;
   Solid hanger = BarAlong(z, z + 0.6, 1, [&](double at) {
-    return PlaceSection(BoxSection(halfWidth, BarrelAxisY(frame, at), MagazineAxisY(frame, at),
-                                   0.05, 0.05),
-                        Point3{0, 0, at});
+    return PlaceSection(
+        BoxSection(halfWidth, BarrelAxisY(frame, at), MagazineAxisY(frame, at), 0.05, 0.05),
+        Point3{0, 0, at});
   });
   PaintSolid(cr, frame.camera, hanger, SteelLook(MetalFinish::Blued));
 }
@@ -199,8 +197,8 @@ void PaintShoulderBead(cairo_t* cr, Spot top) {
   cairo_arc(cr, centre.x, centre.y, kRadius + 0.9, 0, 2 * std::numbers::pi);
   cairo_set_source_rgb(cr, 0.08, 0.05, 0.03);
   cairo_fill(cr);
-  cairo_pattern_t* ivory = cairo_pattern_create_radial(centre.x - 1.0, centre.y - 1.1, 0,
-                                                       centre.x, centre.y, kRadius);
+  cairo_pattern_t* ivory =
+      cairo_pattern_create_radial(centre.x - 1.0, centre.y - 1.1, 0, centre.x, centre.y, kRadius);
   AddColourStop(ivory, 0.0, HexColour(0xFFFBEA));
   AddColourStop(ivory, 1.0, HexColour(0xB8A070));
   cairo_arc(cr, centre.x, centre.y, kRadius, 0, 2 * std::numbers::pi);

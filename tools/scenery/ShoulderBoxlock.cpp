@@ -60,9 +60,8 @@ void PaintBody(cairo_t* cr, const ShoulderFrame& frame) {
     body.rings.push_back(
         PlaceSection(shape.section, Point3{0, 0, rear + (frame.breech - rear) * station / 6}));
   body.closedEnd = true;
-  PaintSolid(cr, frame.camera, body, FlatSteelLook(MetalFinish::CaseColoured), [&] {
-    StainCaseColours(cr, frame, rear, halfWidth, design.receiverDepth);
-  });
+  PaintSolid(cr, frame.camera, body, FlatSteelLook(MetalFinish::CaseColoured),
+             [&] { StainCaseColours(cr, frame, rear, halfWidth, design.receiverDepth); });
 }
 
 // The domed shoulders of the action round each barrel's breech end: a
@@ -112,7 +111,7 @@ Solid AlongWrist(const ShoulderFrame& frame, double from, double to, SectionAt s
 // The top lever lies back along the strap, its thumb piece swung right.
 void PaintTopLever(cairo_t* cr, const ShoulderFrame& frame) {
   const Spot outline[] = {{-0.14, -0.6}, {0.14, -0.6}, {0.18, -1.6}, {0.62, -2.1},
-                          {0.58, -2.45}, {0.0, -2.3}, {-0.18, -1.7}};
+                          {0.58, -2.45}, {0.0, -2.3},  {-0.18, -1.7}};
   cairo_new_path(cr);
   for (Spot point : outline) {
     double z = frame.breech + point.y;

@@ -61,8 +61,8 @@ ForendSection SectionAt(const ShoulderFrame& frame, double z, double t) {
     case ForendKind::Smooth: {
       double taper = 1.0 - 0.3 * std::pow(std::max(0.0, (t - 0.5) / 0.5), 1.5);
       double bottom = design.forendDepth * taper + axis * (1 - taper);
-      return ForendSection{(top + bottom) / 2, halfWidth * (0.75 + 0.25 * taper) *
-                                                   EndRounding(t, 0.02, 0.06),
+      return ForendSection{(top + bottom) / 2,
+                           halfWidth * (0.75 + 0.25 * taper) * EndRounding(t, 0.02, 0.06),
                            (bottom - top) / 2};
     }
     case ForendKind::Corncob:
@@ -86,8 +86,8 @@ Solid ForendSolid(const ShoulderFrame& frame) {
     double t = double(station) / shape.stations;
     double z = shape.start + (shape.end - shape.start) * t;
     ForendSection section = SectionAt(frame, z, t);
-    forend.rings.push_back(PlaceSection(outline, Point3{0, section.centreY, z},
-                                        section.halfWidth, section.halfHeight));
+    forend.rings.push_back(PlaceSection(outline, Point3{0, section.centreY, z}, section.halfWidth,
+                                        section.halfHeight));
   }
   forend.closedStart = true;
   forend.closedEnd = true;

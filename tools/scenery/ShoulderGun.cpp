@@ -4,7 +4,7 @@
 
 namespace {
 
-// The bead stands this far above the sight line at the muzzle.
+// The bead stands this many pixels above the sight line at the muzzle.
 constexpr double kBeadHeight = 5.4;
 
 }  // namespace

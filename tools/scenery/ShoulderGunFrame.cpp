@@ -13,7 +13,7 @@ constexpr double kFocal = 1450.0;
 // From the eye's plane to the front of the action.
 constexpr double kBreechDistance = 32.0;
 // The double's barrels lie a little below their rib.
-constexpr double kDoubleBarrelDrop = 0.05;
+constexpr double kDoubleBarrelDrop = 0.1;
 
 }  // namespace
 

@@ -6,18 +6,18 @@ constexpr Rgb kBlack{0, 0, 0};
 
 // A round part: dark at both edges, a lit stripe left of the middle.
 RoundModelling RoundPart(Rgb shade, Rgb light, double strength) {
-  return RoundModelling{{0.0, shade, 0.6 * strength},
-                        {0.12, shade, 0.15 * strength},
-                        {0.27, light, 0.5 * strength},
-                        {0.42, light, 0.0},
-                        {0.7, shade, 0.15 * strength},
-                        {1.0, shade, 0.65 * strength}};
+  return RoundModelling{{0.0, shade, 0.6 * strength},  {0.12, shade, 0.15 * strength},
+                        {0.27, light, 0.5 * strength}, {0.42, light, 0.0},
+                        {0.7, shade, 0.15 * strength}, {1.0, shade, 0.65 * strength}};
 }
 
 // A flat-sided part: only its edges catch the light or fall into shade.
 RoundModelling BoxPart(Rgb light) {
-  return RoundModelling{{0.0, light, 0.3},   {0.06, light, 0.0}, {0.5, kBlack, 0.0},
-                        {0.85, kBlack, 0.1}, {1.0, kBlack, 0.4}};
+  return RoundModelling{{0.0, light, 0.3},
+                        {0.06, light, 0.0},
+                        {0.5, kBlack, 0.0},
+                        {0.85, kBlack, 0.1},
+                        {1.0, kBlack, 0.4}};
 }
 
 SurfaceLook BluedLook() {
@@ -84,6 +84,7 @@ SurfaceLook WoodLook(const GunDesign& design) {
 
 SurfaceLook FlatSteelLook(MetalFinish finish) {
   SurfaceLook look = SteelLook(finish);
-  look.modelling = BoxPart(finish == MetalFinish::Blued ? HexColour(0xC8D4F0) : HexColour(0xFFFFFF));
+  look.modelling =
+      BoxPart(finish == MetalFinish::Blued ? HexColour(0xC8D4F0) : HexColour(0xFFFFFF));
   return look;
 }

@@ -25,6 +25,7 @@ Rgb RampColour(const SurfaceLook& look, double level) {
   return ramp.back().second;
 }
 
+// Taken in the gun's own frame: the slight cant hardly moves the horizon.
 Rgb Surroundings(Point3 direction) {
   if (direction.y > 0) return MixColours(kHorizon, kGround, std::min(1.0, direction.y * 4));
   return MixColours(kHorizon, kZenith, std::min(1.0, -direction.y * 1.5));
@@ -94,8 +95,9 @@ struct ShadedSolid {
 Corner SideCorner(const ShadedSolid& shaded, int ring, int index) {
   Point3 at = shaded.solid.rings[ring][index];
   Point3 normal = shaded.normals[ring][index];
-  return Corner{Project(shaded.camera, at),
-                ShadeSurface(shaded.look, normal, TowardEye(shaded.camera, at), shaded.camera.towardLight)};
+  return Corner{
+      Project(shaded.camera, at),
+      ShadeSurface(shaded.look, normal, TowardEye(shaded.camera, at), shaded.camera.towardLight)};
 }
 
 // The patches on the far side go in first, so the near ones cover them and
@@ -126,8 +128,9 @@ void AddCapPatches(cairo_pattern_t* mesh, const ShadedSolid& shaded, bool start)
   Point3 centre = RingCentre(ring);
   if (Dot(normal, shaded.camera.eye - centre) <= 0) return;
   auto corner = [&](Point3 at) {
-    return Corner{Project(shaded.camera, at),
-                  ShadeSurface(shaded.look, normal, TowardEye(shaded.camera, at), shaded.camera.towardLight)};
+    return Corner{
+        Project(shaded.camera, at),
+        ShadeSurface(shaded.look, normal, TowardEye(shaded.camera, at), shaded.camera.towardLight)};
   };
   for (size_t index = 0; index < ring.size(); ++index)
     AddPatch(mesh, {corner(centre), corner(ring[index]), corner(ring[(index + 1) % ring.size()])});
@@ -137,7 +140,7 @@ void AddCapPatches(cairo_pattern_t* mesh, const ShadedSolid& shaded, bool start)
 struct RingSpan {
   Spot left;
   Spot right;
-  Spot run;  // unit, along the solid from its first ring to its last
+  Spot run;       // unit, along the solid from its first ring to its last
   double ahead;   // how far the ring's outline reaches along the run
   double behind;  // and back against it
 };
@@ -181,10 +184,9 @@ Spot Between(Spot from, Spot to, double t) {
 
 void AddModellingColumn(cairo_pattern_t* mesh, RingSpan near, RingSpan far, const RoundStop& from,
                         const RoundStop& to) {
-  Spot corners[] = {Between(near.left, near.right, from.across),
-                    Between(far.left, far.right, from.across),
-                    Between(far.left, far.right, to.across),
-                    Between(near.left, near.right, to.across)};
+  Spot corners[] = {
+      Between(near.left, near.right, from.across), Between(far.left, far.right, from.across),
+      Between(far.left, far.right, to.across), Between(near.left, near.right, to.across)};
   const RoundStop* stops[] = {&from, &from, &to, &to};
   cairo_mesh_pattern_begin_patch(mesh);
   cairo_mesh_pattern_move_to(mesh, corners[0].x, corners[0].y);

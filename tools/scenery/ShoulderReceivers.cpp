@@ -105,25 +105,36 @@ void CutSightGroove(cairo_t* cr, const ShoulderFrame& frame, const ReceiverBox& 
   cairo_stroke(cr);
 }
 
-// Scroll engraving on the left flank: curls laid out in the flank's plane.
+// One curl of scrollwork, winding in from `radius` round (y, z) on the flank;
+// `spin` is 1 or -1 for the way it turns.
+void StrokeFlankCurl(cairo_t* cr, const ShoulderFrame& frame, const ReceiverBox& box, double y,
+                     double z, double radius, double turn, double spin) {
+  constexpr int kSteps = 24;
+  for (int step = 0; step <= kSteps; ++step) {
+    double t = double(step) / kSteps;
+    double angle = turn + spin * t * 2.6 * std::numbers::pi;
+    double r = radius * (1.0 - 0.8 * t);
+    Spot at = FlankSpot(frame, box, y + r * std::sin(angle), z + r * std::cos(angle));
+    if (step == 0)
+      cairo_move_to(cr, at.x, at.y);
+    else
+      cairo_line_to(cr, at.x, at.y);
+  }
+}
+
+// Scroll engraving on the left flank: curls laid out in the flank's plane,
+// each a little off the grid and turning its own way.
 void EngraveFlank(cairo_t* cr, const ShoulderFrame& frame, const ReceiverBox& box, Rgb colour) {
   Random random = MakeRandom(kEngravingSeed);
-  double size = 0.42;
-  for (double z = box.rear + size; z < box.front - size; z += size * 2.3) {
-    for (double y = 0.45; y < box.depth - 0.3; y += size * 2.2) {
+  constexpr double kSize = 0.42;
+  for (double z = box.rear + kSize; z < box.front - kSize; z += kSize * 2.3) {
+    for (double y = 0.45; y < box.depth - 0.3; y += kSize * 2.2) {
+      double shiftedY = y + NextBetween(random, -0.12, 0.12);
+      double shiftedZ = z + NextBetween(random, -0.15, 0.15);
+      double radius = kSize * NextBetween(random, 0.6, 1.0);
       double turn = NextBetween(random, 0, 2 * std::numbers::pi);
-      double radius = size * NextBetween(random, 0.6, 1.0);
-      y += NextBetween(random, -0.1, 0.1);
-      for (int step = 0; step <= 24; ++step) {
-        double t = step / 24.0;
-        double angle = turn + t * 2.6 * std::numbers::pi;
-        double r = radius * (1.0 - 0.8 * t);
-        Spot at = FlankSpot(frame, box, y + r * std::sin(angle), z + r * std::cos(angle));
-        if (step == 0)
-          cairo_move_to(cr, at.x, at.y);
-        else
-          cairo_line_to(cr, at.x, at.y);
-      }
+      double spin = NextUnit(random) < 0.5 ? -1.0 : 1.0;
+      StrokeFlankCurl(cr, frame, box, shiftedY, shiftedZ, radius, turn, spin);
     }
   }
   cairo_set_line_width(cr, 0.7);
@@ -154,7 +165,8 @@ void InlayGoldBird(cairo_t* cr, const ShoulderFrame& frame, const ReceiverBox& b
   cairo_line_to(cr, 0.5, 0.08);
   cairo_close_path(cr);
   cairo_restore(cr);
-  cairo_pattern_t* gold = cairo_pattern_create_linear(centre.x, centre.y - 8, centre.x, centre.y + 4);
+  cairo_pattern_t* gold =
+      cairo_pattern_create_linear(centre.x, centre.y - 8, centre.x, centre.y + 4);
   AddColourStop(gold, 0.0, HexColour(0xFFF0A0));
   AddColourStop(gold, 1.0, HexColour(0xB07A20));
   cairo_set_source(cr, gold);
@@ -171,8 +183,10 @@ void LightEdges(cairo_t* cr, const ShoulderFrame& frame, const Solid& receiver) 
   // BoxSection puts five points round each corner; the top-left corner's
   // middle is the eighteenth of twenty, the top-right's the third.
   double last = double(receiver.rings.size() - 1);
-  for (auto [around, alpha, width] : {std::array{17.5 / 20, 0.55, 1.4}, std::array{2.5 / 20, 0.3, 1.0}}) {
-    SurfaceLinePath(cr, frame.camera, receiver, {{0, around}, {last * 0.5, around}, {last, around}});
+  for (auto [around, alpha, width] :
+       {std::array{17.0 / 20, 0.55, 1.4}, std::array{2.0 / 20, 0.3, 1.0}}) {
+    SurfaceLinePath(cr, frame.camera, receiver,
+                    {{0, around}, {last * 0.5, around}, {last, around}});
     cairo_set_line_width(cr, width);
     cairo_set_source_rgba(cr, 0.92, 0.95, 1.0, alpha);
     cairo_stroke(cr);

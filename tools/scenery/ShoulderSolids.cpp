@@ -6,60 +6,12 @@
 
 namespace {
 
-constexpr int kLimbPoints = 18;
-constexpr int kCapRings = 4;
-
 void AddCorner(Section& section, Spot centre, double radius, double fromAngle, int points) {
   for (int step = 0; step <= points; ++step) {
     double angle = fromAngle + step * (std::numbers::pi / 2) / points;
     section.push_back(
         Spot{centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle)});
   }
-}
-
-// Two unit vectors across the run `direction`, the first level, the second
-// pointing up as far as it can.
-void CrossAxes(Point3 direction, Point3& level, Point3& up) {
-  level = Normalised(Cross(direction, Point3{0, -1, 0}));
-  if (Length(level) < 0.5) level = Point3{1, 0, 0};
-  up = Normalised(Cross(level, direction));
-}
-
-Ring LimbRing(Point3 centre, Point3 direction, double radius, double flatten) {
-  Point3 level, up;
-  CrossAxes(direction, level, up);
-  Ring ring;
-  for (int index = 0; index < kLimbPoints; ++index) {
-    double angle = 2 * std::numbers::pi * index / kLimbPoints;
-    ring.push_back(centre + up * (std::cos(angle) * radius * flatten) +
-                   level * (std::sin(angle) * radius));
-  }
-  return ring;
-}
-
-// Rings rounding off a limb's end: a flattened half ball beyond `centre`.
-void AddLimbEnd(Solid& solid, Point3 centre, Point3 outward, double radius, double flatten,
-                bool atStart) {
-  std::vector<Ring> cap;
-  for (int step = 1; step <= kCapRings; ++step) {
-    double angle = (std::numbers::pi / 2) * step / (kCapRings + 0.4);
-    Point3 at = centre + outward * (std::sin(angle) * radius);
-    cap.push_back(LimbRing(at, outward * (atStart ? -1.0 : 1.0), radius * std::cos(angle),
-                           flatten));
-  }
-  if (atStart) {
-    solid.rings.insert(solid.rings.begin(), cap.rbegin(), cap.rend());
-    solid.closedStart = true;
-  } else {
-    solid.rings.insert(solid.rings.end(), cap.begin(), cap.end());
-    solid.closedEnd = true;
-  }
-}
-
-Point3 RunAt(const std::vector<Point3>& joints, size_t index) {
-  size_t before = index == 0 ? 0 : index - 1;
-  size_t after = std::min(index + 1, joints.size() - 1);
-  return Normalised(joints[after] - joints[before]);
 }
 
 }  // namespace
@@ -95,20 +47,6 @@ Ring PlaceSection(const Section& section, Point3 origin, double scaleX, double s
   return ring;
 }
 
-Solid MakeLimb(const LimbShape& limb) {
-  Solid solid;
-  for (size_t index = 0; index < limb.joints.size(); ++index)
-    solid.rings.push_back(
-        LimbRing(limb.joints[index], RunAt(limb.joints, index), limb.radii[index], limb.flatten));
-  if (limb.roundStart)
-    AddLimbEnd(solid, limb.joints.front(), RunAt(limb.joints, 0) * -1.0, limb.radii.front(),
-               limb.flatten, true);
-  if (limb.roundEnd)
-    AddLimbEnd(solid, limb.joints.back(), RunAt(limb.joints, limb.joints.size() - 1),
-               limb.radii.back(), limb.flatten, false);
-  return solid;
-}
-
 Point3 RingCentre(const Ring& ring) {
   Point3 sum;
   for (Point3 point : ring) sum = sum + point;
@@ -120,7 +58,8 @@ Point3 VertexNormal(const Solid& solid, int ring, int index) {
   int count = int(here.size());
   int last = int(solid.rings.size()) - 1;
   Point3 round = here[(index + 1) % count] - here[(index + count - 1) % count];
-  Point3 run = solid.rings[std::min(ring + 1, last)][index] - solid.rings[std::max(ring - 1, 0)][index];
+  Point3 run =
+      solid.rings[std::min(ring + 1, last)][index] - solid.rings[std::max(ring - 1, 0)][index];
   Point3 normal = Normalised(Cross(round, run));
   if (Dot(normal, here[index] - RingCentre(here)) < 0) normal = normal * -1.0;
   return normal;
@@ -146,9 +85,7 @@ SurfaceSpot SurfaceAt(const Solid& solid, double along, double around) {
   int index = int(wrapped) % count;
   int next = (index + 1) % count;
   double s = wrapped - std::floor(wrapped);
-  auto mix = [&](int r) {
-    return Lerp3(solid.rings[r][index], solid.rings[r][next], s);
-  };
+  auto mix = [&](int r) { return Lerp3(solid.rings[r][index], solid.rings[r][next], s); };
   auto normal = [&](int r) {
     return Lerp3(VertexNormal(solid, r, index), VertexNormal(solid, r, next), s);
   };

@@ -1,6 +1,6 @@
 // Convex bodies for the gun seen from the shoulder: rings of surface points,
-// neighbouring rings joined by four-sided patches. Every part of the gun,
-// the leading hand and the sleeve is built from a few of these.
+// neighbouring rings joined by four-sided patches. Every part of the gun is
+// built from one or a few of these.
 #pragma once
 
 #include <vector>
@@ -10,7 +10,7 @@
 using Ring = std::vector<Point3>;
 
 struct Solid {
-  std::vector<Ring> rings;  // all the same size, each running round the same way
+  std::vector<Ring> rings;   // all the same size, each running round the same way
   bool closedStart = false;  // a flat face closes the first ring
   bool closedEnd = false;    // and the last
 };
@@ -27,18 +27,6 @@ Section BoxSection(double halfWidth, double top, double bottom, double topRadius
 
 // The section at depth z, moved to (x, y) and stretched.
 Ring PlaceSection(const Section& section, Point3 origin, double scaleX = 1.0, double scaleY = 1.0);
-
-// A round limb through `joints`, a radius at each, its cross-section
-// squashed to `flatten` of the radius from above; each end either rounded
-// off or left open (for an end that runs out of the picture).
-struct LimbShape {
-  std::vector<Point3> joints;
-  std::vector<double> radii;
-  double flatten = 1.0;
-  bool roundStart = true;
-  bool roundEnd = true;
-};
-Solid MakeLimb(const LimbShape& limb);
 
 // A point of the surface: `along` counts rings (with fractions between
 // them), `around` runs 0..1 round each ring.

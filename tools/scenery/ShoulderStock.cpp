@@ -9,25 +9,22 @@
 
 namespace {
 
+// Nothing of the stock nearer the eye than this is in the picture.
 constexpr double kNearest = 12.0;
 constexpr int kStations = 12;
 constexpr uint32_t kStockGrainSeed = 6601;
 
-// The stock's cross-section `back` inches behind the action. It narrows and
-// drops steadily, so the wood stays one convex piece.
 // The action's rear outline, which the wood takes up where they meet.
 struct StockJoin {
   double top;
   double bottom;
-  double halfWidth;
 };
 
 StockJoin MeasureJoin(const Ring& join) {
-  StockJoin measured{join[0].y, join[0].y, 0.0};
+  StockJoin measured{join[0].y, join[0].y};
   for (Point3 point : join) {
     measured.top = std::min(measured.top, point.y);
     measured.bottom = std::max(measured.bottom, point.y);
-    measured.halfWidth = std::max(measured.halfWidth, point.x);
   }
   return measured;
 }
@@ -40,17 +37,22 @@ double TopBehindAction(const GunDesign& design, const StockJoin& join, double ba
   return join.top + (design.heelDrop - join.top) * Share(design, back);
 }
 
-// The stock's cross-section `back` inches behind the action. It narrows,
-// drops and (for a pistol grip) deepens steadily from the action's outline,
+// The stock's cross-section `back` inches behind the action: the action's
+// outline narrowed, dropped and (for a pistol grip) deepened in proportion,
 // so the wood stays one convex piece.
-Ring StockRing(const GunDesign& design, const StockJoin& join, double front, double back) {
+Ring StockRing(const GunDesign& design, const Ring& join, const StockJoin& measured, double back) {
   double share = Share(design, back);
-  double top = TopBehindAction(design, join, back);
+  double top = TopBehindAction(design, measured, back);
   double growth = design.grip == GripKind::Pistol ? 1.2 : 0.4;
-  double bottom = join.bottom + (design.heelDrop - join.top + growth * design.receiverDepth) * share;
-  double halfWidth = join.halfWidth * (1.0 - 0.5 * share);
-  return PlaceSection(BoxSection(halfWidth, top, bottom, halfWidth * 0.8, halfWidth * 0.9),
-                      Point3{0, 0, front - back});
+  double bottom =
+      measured.bottom + (design.heelDrop - measured.top + growth * design.receiverDepth) * share;
+  double narrowing = 1.0 - 0.5 * share;
+  double stretch = (bottom - top) / (measured.bottom - measured.top);
+  Ring ring;
+  for (Point3 point : join)
+    ring.push_back(
+        Point3{point.x * narrowing, top + (point.y - measured.top) * stretch, point.z - back});
+  return ring;
 }
 
 void PaintStockGrain(cairo_t* cr, const ShoulderFrame& frame, const Solid& stock) {
@@ -59,7 +61,8 @@ void PaintStockGrain(cairo_t* cr, const ShoulderFrame& frame, const Solid& stock
   for (int line = 0; line < 30; ++line) {
     double around = NextUnit(random);
     double drift = NextBetween(random, -0.02, 0.02);
-    SurfaceLinePath(cr, frame.camera, stock, {{0, around}, {last * 0.5, around + drift}, {last, around + 2 * drift}});
+    SurfaceLinePath(cr, frame.camera, stock,
+                    {{0, around}, {last * 0.5, around + drift}, {last, around + 2 * drift}});
     cairo_set_line_width(cr, NextBetween(random, 0.5, 1.2));
     cairo_set_source_rgba(cr, 0.12, 0.05, 0.0, NextBetween(random, 0.15, 0.35));
     cairo_stroke(cr);
@@ -79,16 +82,12 @@ double StockTop(const ShoulderFrame& frame, double z) {
 void PaintShoulderStock(cairo_t* cr, const ShoulderFrame& frame) {
   double front = StockFront(frame);
   if (front <= kNearest + 1) return;
-  // The wood takes the action's outline where they meet, then rounds off
-  // into the wrist.
   Ring join = ActionRearRing(frame);
   StockJoin measured = MeasureJoin(join);
   Solid stock;
-  for (int station = kStations; station >= 1; --station)
+  for (int station = kStations; station >= 0; --station)
     stock.rings.push_back(
-        StockRing(*frame.design, measured, front, (front - kNearest) * station / kStations));
-  for (Point3& point : join) point.z -= 0.02;
-  stock.rings.push_back(join);
+        StockRing(*frame.design, join, measured, 0.02 + (front - kNearest) * station / kStations));
   stock.closedEnd = true;
   PaintSolid(cr, frame.camera, stock, WoodLook(*frame.design),
              [&] { PaintStockGrain(cr, frame, stock); });
