@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
+#include "field/PanelButtons.h"
 #include "menus/MenuScreens.h"
 #include "shooting/GunScreen.h"
 
@@ -67,6 +68,9 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       break;
     case kLblDog:
       if (Pressed(event)) lblDog_MouseDown(game, event.index);
+      break;
+    case kLblPlayScreen:
+      if (Pressed(event)) lblPlayScreen_MouseDown(game, event.index);
       break;
     default:
       break;

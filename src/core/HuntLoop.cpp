@@ -1,20 +1,107 @@
 #include "core/HuntLoop.h"
 
+#include "birds/Coveys.h"
 #include "core/GameState.h"
+#include "core/Numbers.h"
+#include "dog/Kennel.h"
+#include "field/FieldView.h"
+#include "field/MapFile.h"
+#include "hunter/InitHunter.h"
+#include "hunter/Walking.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/Random.h"
 
 const char* const kChooseDogMessage = " Please select a Dog first";
 const char* const kChooseGunMessage = " Please select a Gun first";
 
-void RunHunt(GameState& game, int index) {
-  SetEnabled(game.tmrAmbient, true);
-  game.HuntArea = int16_t(index - 1);
+namespace {
+
+constexpr int kWindDirections = 8;
+constexpr int kFieldSize = 544;
+// A frame's events run until the clock has moved on by more than this; on
+// the game's ticking clock that is the next tick.
+constexpr float kFrameSeconds = 0.01f;
+
+bool ChoicesMade(const GameState& game) {
   if (game.DogChoice == 0) {
     ShowMessage(kChooseDogMessage, MessageButtons::Ok, MessageIcon::None);
-    return;
+    return false;
   }
   if (game.GunChoice == 0) {
     ShowMessage(kChooseGunMessage, MessageButtons::Ok, MessageIcon::None);
-    return;
+    return false;
   }
+  return true;
+}
+
+void ShowHuntingScreen(GameState& game) {
+  SetVisible(game.picMain, false);
+  SetVisible(game.picPlay, true);
+  ResizeSurface(game.picWork, kFieldSize, kFieldSize);
+  ClearPicture(game.picLandscape);
+  LoadPicture(game.picTile, "art/ts0" + std::to_string(game.HuntArea) + ".bmp");
+  LoadPicture(game.picSprites, "art/hs0" + std::to_string(game.DogChoice) + ".bmp");
+}
+
+void ShowMainMenuAgain(GameState& game) {
+  SetVisible(game.picPlay, false);
+  SetVisible(game.picMain, true);
+  game.HuntPhase = PhaseFieldView;
+}
+
+// Loads the area and places everyone on it. A map that is missing or cannot
+// be played sends the player back to the menu with a message instead.
+bool PrepareArea(GameState& game) {
+  if (!MapLoad(game, game.HuntArea)) {
+    ShowMainMenuAgain(game);
+    ShowMessage(MapNotLoadedMessage(game.HuntArea), MessageButtons::Ok, MessageIcon::Exclamation);
+    return false;
+  }
+  InitHunter(game);
+  InitDog(game);
+  InitCoveys(game, game.HuntArea);
+  return true;
+}
+
+void WaitForNextFrame(GameState& game) {
+  for (;;) {
+    ProcessEvents();
+    if (Timer() - game.FrameStart > kFrameSeconds) return;
+    IdleUntilNextTick();
+  }
+}
+
+}  // namespace
+
+std::string MapNotLoadedMessage(int area) {
+  const std::string number = std::to_string(area);
+  return "Hunting area " + number + " could not be loaded: its map file field" + number +
+         ".map is missing or damaged.";
+}
+
+void RunHuntFrame(GameState& game) {
+  game.FrameStart = Timer();
+  if (game.HunterWalking) {
+    MovePlayer(game);
+  } else {
+    DrawFieldMap(game);
+  }
+  WaitForNextFrame(game);
+}
+
+void RunHunt(GameState& game, int index) {
+  SetEnabled(game.tmrAmbient, true);
+  game.HuntArea = int16_t(index - 1);
+  if (!ChoicesMade(game)) return;
+  ShowHuntingScreen(game);
+  game.HuntPhase = PhaseFieldView;
+  game.WindDir = int16_t(FloorToInt(Rnd() * kWindDirections));
+  if (!PrepareArea(game)) return;
+  game.Hunting = kTrue;
+  while (game.Hunting) RunHuntFrame(game);
+  DataSave(game);
+  SetEnabled(game.tmrAmbient, false);
 }

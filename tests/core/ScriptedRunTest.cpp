@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/HeadlessTest.h"
@@ -80,6 +81,37 @@ TEST_F(ScriptedRunTest, LargeFontsAnsweredNoEndTheProgramBeforeTheWindowShows) {
   EXPECT_EQ(run.output.rfind("message: Thistlebrook requires a 'Small Font' video driver", 0), 0u)
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(programDirectory / "kennel.dat"));
+}
+
+TEST_F(ScriptedRunTest, ChoosesADogAndAGunThenHuntsInEachAreaAndLeaves) {
+  // Kennel, dog 1, back; gun screen, gun 1, back; then each area, left by the
+  // panel's Exit button.
+  const RunResult run =
+      Run("at 2 key v\n"
+          "at 8 click 89 199\n"
+          "at 9 click 91 356\n"
+          "at 10 click 55 441\n"
+          "at 11 click 89 71\n"
+          "at 12 click 437 49\n"
+          "at 13 click 52 444\n"
+          "at 14 click 551 71\n"
+          "at 17 click 599 460\n"
+          "at 18 click 551 199\n"
+          "at 21 click 599 460\n"
+          "at 22 click 551 327\n"
+          "at 25 click 599 460\n"
+          "at 26 close\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "message: Thistlebrook ver. 1.0.0\n");
+  std::ifstream file(programDirectory / "kennel.dat", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_EQ(bytes.size(), 312u);
+  auto int16At = [&](size_t at) {
+    return int16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+  };
+  EXPECT_EQ(int16At(54), 1);       // the gun
+  EXPECT_EQ(int16At(56), 1);       // the dog
+  EXPECT_EQ(int16At(64 + 58), 3);  // dog 1's hunts
 }
 
 TEST_F(ScriptedRunTest, CommandLineAnswersWithoutAWindow) {

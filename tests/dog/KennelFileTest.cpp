@@ -30,11 +30,12 @@ class KennelFileTest : public GameTest {
   fs::path BadFile() const { return programDirectory / "kennel.dat.bad"; }
 
   // The program directory's own entries, without the linked art and audio.
+  // The program directory's own files, without the linked art and maps.
   std::vector<std::string> KennelEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(programDirectory)) {
       const std::string name = entry.path().filename().string();
-      if (name != "art" && name != "audio") names.push_back(name);
+      if (!entry.is_symlink()) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -76,6 +76,11 @@ void HeadlessTest::SetUp() {
   for (const char* folder : {"art", "audio"}) {
     fs::create_directory_symlink(BuildDirectory() / folder, programDirectory / folder, ignored);
   }
+  // The built maps are linked, not copied: a test that needs another map
+  // removes the link and writes its own file.
+  for (const char* map : {"field1.map", "field2.map", "field3.map"}) {
+    fs::create_symlink(BuildDirectory() / map, programDirectory / map, ignored);
+  }
   SetProgramDirectory(programDirectory.string());
   setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
 }

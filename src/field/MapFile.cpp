@@ -1,0 +1,97 @@
+#include "field/MapFile.h"
+
+#include <cstddef>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace {
+
+// The file covers cells -9..136 on both axes, column after column, ten bytes
+// (five little-endian 16-bit values) a cell.
+constexpr int kFirstCell = -9;
+constexpr int kSide = kMapMax - kFirstCell + 1;  // 146
+constexpr size_t kRecordBytes = 10;
+constexpr size_t kFileBytes = size_t(kSide) * kSide * kRecordBytes;  // 213,160
+
+constexpr int kStartFirst = 54;
+constexpr int kStartLast = 73;
+constexpr int kCoveyFirst = 10;
+constexpr int kCoveyLast = 109;
+constexpr int16_t kOpen = 1;
+constexpr int16_t kBirdHabitat = 2;
+
+// The whole file, or nothing when it cannot be read. One byte more than a
+// map is asked for, so that a longer file shows its wrong length.
+std::vector<uint8_t> ReadMapBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  std::vector<uint8_t> bytes(kFileBytes + 1);
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  bytes.resize(size_t(file.gcount()));
+  return bytes;
+}
+
+int16_t Int16At(const uint8_t* bytes) {
+  return int16_t(uint16_t(bytes[0] | (bytes[1] << 8)));
+}
+
+MapCell DecodeCell(const uint8_t* record) {
+  MapCell cell;
+  cell.SheetX = Int16At(record);
+  cell.SheetY = Int16At(record + 2);
+  cell.Overlay = Int16At(record + 4);
+  cell.Habitat = Int16At(record + 6);
+  cell.Passable = Int16At(record + 8);
+  return cell;
+}
+
+// Record number (x + 9) * 146 + (y + 9) holds cell (x, y).
+void DecodeMap(const std::vector<uint8_t>& bytes, MapGrid<MapCell>& map) {
+  for (int x = kFirstCell; x <= kMapMax; ++x) {
+    for (int y = kFirstCell; y <= kMapMax; ++y) {
+      const size_t record = size_t(x - kFirstCell) * kSide + size_t(y - kFirstCell);
+      map(x, y) = DecodeCell(bytes.data() + record * kRecordBytes);
+    }
+  }
+}
+
+template <typename Test>
+bool AnyCellIn(const MapGrid<MapCell>& map, int first, int last, Test test) {
+  for (int x = first; x <= last; ++x) {
+    for (int y = first; y <= last; ++y) {
+      if (test(map(x, y))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasHunterStartCell(const MapGrid<MapCell>& map) {
+  return AnyCellIn(map, kStartFirst, kStartLast,
+                   [](const MapCell& cell) { return cell.Passable == kOpen; });
+}
+
+bool HasCoveyHabitat(const MapGrid<MapCell>& map) {
+  return AnyCellIn(map, kCoveyFirst, kCoveyLast,
+                   [](const MapCell& cell) { return cell.Habitat == kBirdHabitat; });
+}
+
+bool MapLoad(GameState& game, int16_t area) {
+  const std::vector<uint8_t> bytes =
+      ReadMapBytes(ProgramPath("field" + std::to_string(area) + ".map"));
+  if (bytes.size() != kFileBytes) return false;
+  // Decoded over a copy, so that the cells outside the file keep their values
+  // and a map that cannot be played never reaches FieldMap.
+  auto loaded = std::make_unique<MapGrid<MapCell>>(game.FieldMap);
+  DecodeMap(bytes, *loaded);
+  if (!HasHunterStartCell(*loaded) || !HasCoveyHabitat(*loaded)) return false;
+  game.FieldMap = *loaded;
+  game.ViewX = 0;
+  game.ViewY = 0;
+  return true;
+}

@@ -1,0 +1,162 @@
+// Hunts started from the main menu and left by the panel's Exit button, as a
+// player clicks through them.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/HuntLoop.h"
+#include "core/ScreenLayout.h"
+#include "core/Startup.h"
+#include "dog/KennelBytes.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kHuntsInRecord = 58;
+
+class HuntLoopTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Form_Load(*game);
+    ClearMessageHistory();
+    game->DogChoice = 2;
+    game->GunChoice = 3;
+  }
+
+  static Point Middle(Rect rect) {
+    return {rect.left + rect.width / 2, rect.top + rect.height / 2};
+  }
+
+  // Clicks a hunting hotspot and, `seconds` into the hunt, the Exit button.
+  void HuntFor(int area, double seconds) {
+    const Point exit = Middle(layout::kPlayScreen[0]);
+    const Point hunt = Middle(layout::kMainScreen[size_t(area + 1)]);
+    const double now = RawClockSeconds();
+    ScheduleClick(now + 0.05, hunt.x, hunt.y);
+    ScheduleClick(now + 0.05 + seconds, exit.x, exit.y);
+    RunFor(seconds + 0.2);
+  }
+
+  int32_t SavedHunts(int dog) const {
+    std::ifstream file(programDirectory / "kennel.dat", std::ios::binary);
+    const KennelBytes bytes{std::istreambuf_iterator<char>(file), {}};
+    const size_t at = DogAt(dog - 1) + kHuntsInRecord;
+    if (bytes.size() < at + 4) return -1;
+    return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+  }
+
+  bool SamePicture(const Surface& surface, const std::string& file) const {
+    Surface expected;
+    expected.takesPictureSize = true;
+    return LoadPicture(expected, file) && expected.picture == surface.picture;
+  }
+};
+
+class HuntInEachAreaTest : public HuntLoopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HuntInEachAreaTest, RunsUntilExitThenSavesTheKennelAndStopsTheAmbience) {
+  const int area = GetParam();
+  const int32_t huntsBefore = game->Kennel[1].Hunts;
+  HuntFor(area, 2.0);
+
+  EXPECT_EQ(game->HuntArea, area);
+  EXPECT_TRUE(SamePicture(game->picTile, "art/ts0" + std::to_string(area) + ".bmp"));
+  EXPECT_TRUE(SamePicture(game->picSprites, "art/hs02.bmp"));
+  EXPECT_EQ(game->picWork.width, 544);
+  EXPECT_EQ(game->picWork.height, 544);
+  // Back on the main menu as it was, with the hunt's count saved.
+  EXPECT_FALSE(game->Hunting);
+  EXPECT_TRUE(game->picMain.visible);
+  EXPECT_FALSE(game->picPlay.visible);
+  EXPECT_EQ(game->HuntPhase, PhaseFieldView);
+  EXPECT_FALSE(game->tmrAmbient.enabled);
+  EXPECT_EQ(game->Kennel[1].Hunts, huntsBefore + 1);
+  EXPECT_EQ(SavedHunts(2), huntsBefore + 1);
+  EXPECT_TRUE(MessageHistory().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, HuntInEachAreaTest, ::testing::Values(1, 2, 3));
+
+// What the hunt left behind when it ended: the placements and the last frame.
+TEST_F(HuntLoopTest, PlacesEveryoneAndDrawsTheFieldWithItsWindArrow) {
+  SeedRandom(11);
+  HuntFor(1, 1.0);
+  ASSERT_GE(game->WindDir, 0);
+  ASSERT_LE(game->WindDir, 7);
+  EXPECT_EQ(game->HunterX - game->ViewX, 8);
+  EXPECT_EQ(game->HunterY - game->ViewY, 8);
+  EXPECT_GE(game->HunterX, 54);
+  EXPECT_LE(game->HunterX, 73);
+  EXPECT_EQ(game->FieldMap(game->HunterX, game->HunterY).Passable, 1);
+  for (const Covey& covey : game->Coveys) {
+    EXPECT_EQ(game->FieldMap(covey.TileX, covey.TileY).Habitat, 2);
+  }
+  for (int y = 0; y < 68; ++y) {
+    for (int x = 0; x < 68; ++x) {
+      ASSERT_EQ(PixelAt(game->picPlay, 565 + x, 346 + y),
+                PixelAt(game->picAlpha, 68 * game->WindDir + x, 184 + y))
+          << x << "," << y;
+    }
+  }
+  // The field shows the middle of the work surface.
+  for (int y = 0; y < 480; y += 7) {
+    for (int x = 0; x < 480; x += 7) {
+      ASSERT_EQ(PixelAt(game->picPlay, x, y), PixelAt(game->picWork, x + 32, y + 32));
+    }
+  }
+}
+
+TEST_F(HuntLoopTest, WindIsDrawnAnewForEveryHunt) {
+  std::vector<int16_t> winds;
+  for (int hunt = 0; hunt < 12; ++hunt) {
+    HuntFor(1, 0.3);
+    winds.push_back(game->WindDir);
+  }
+  EXPECT_NE(std::count(winds.begin(), winds.end(), winds.front()), std::ptrdiff_t(winds.size()));
+}
+
+struct BrokenMapCase {
+  const char* name;
+  int bytes;  // -1: no file at all
+};
+
+void PrintTo(const BrokenMapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BrokenMapTest : public HuntLoopTest, public ::testing::WithParamInterface<BrokenMapCase> {};
+
+TEST_P(BrokenMapTest, RefusesTheHuntWithAMessageAndStaysOnTheMenu) {
+  const fs::path map = programDirectory / "field2.map";
+  fs::remove(map);
+  if (GetParam().bytes >= 0) {
+    std::ofstream(map, std::ios::binary) << std::string(size_t(GetParam().bytes), '\0');
+  }
+  const int32_t huntsBefore = game->Kennel[1].Hunts;
+  HuntFor(2, 0.5);
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{MapNotLoadedMessage(2)});
+  EXPECT_TRUE(game->picMain.visible);
+  EXPECT_FALSE(game->picPlay.visible);
+  EXPECT_FALSE(game->Hunting);
+  EXPECT_EQ(game->Kennel[1].Hunts, huntsBefore);
+  // Like a hunt refused for want of a dog, the ambience keeps playing.
+  EXPECT_TRUE(game->tmrAmbient.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, BrokenMapTest,
+                         ::testing::Values(BrokenMapCase{"Missing", -1}, BrokenMapCase{"Empty", 0},
+                                           BrokenMapCase{"Short", 213150},
+                                           BrokenMapCase{"AllBlocked", 213160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
