@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "field/PanelButtons.h"
+#include "hunter/WalkOrders.h"
 #include "menus/MenuScreens.h"
 #include "shooting/GunScreen.h"
 
@@ -47,6 +48,12 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       break;
     case kPicMain:
       if (event.kind == EventKind::MouseMove) picMain_MouseMove(game);
+      break;
+    case kPicPlay:
+      if (Pressed(event)) picPlay_MouseDown(game, event.button, event.shift, event.x, event.y);
+      if (event.kind == EventKind::MouseMove) {
+        picPlay_MouseMove(game, event.button, event.shift, event.x, event.y);
+      }
       break;
     case kLblOptionScreen:
       if (Pressed(event)) lblOptionScreen_MouseDown(game, event.index);

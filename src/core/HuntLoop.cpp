@@ -60,6 +60,9 @@ bool PrepareArea(GameState& game) {
     ShowMessage(MapNotLoadedMessage(game.HuntArea), MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
   }
+  // A hunt left during a walk keeps its route marks; cleared here, they
+  // cannot send the new hunter a step from his start tile.
+  game.PathMark.cells.fill(0);
   InitHunter(game);
   InitDog(game);
   InitCoveys(game, game.HuntArea);

@@ -1,8 +1,168 @@
 #include "hunter/Walking.h"
 
-#include "core/GameState.h"
+#include <string>
 
-// No route can be planned yet, so a walk ends where it stands.
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "dog/DogBehaviour.h"
+#include "field/FieldView.h"
+#include "hunter/CoveyBump.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Sound.h"
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr int kTileSize = 32;
+constexpr int kViewHalf = 8;
+constexpr int kStepFrames = 16;
+constexpr int kStepPixels = 2;
+constexpr int16_t kLastWalkFrame = 7;
+// The scan starts from this facing; a step sets its own.
+constexpr int16_t kScanFacing = 7;
+
+constexpr int kHunterSize = 50;
+constexpr int kHunterMaskOffset = 400;
+
+// While walking the view shows one more ring of cover than when standing.
+constexpr int kWalkingCoverMargin = 1;
+// Walking frames mark every bird of a found covey from Flock entry 0 on.
+constexpr int kWalkingFirstMarker = 0;
+
+constexpr int16_t kDogCalledTicks = 32;
+
+// A frame lasts until the clock has moved on by more than this: on the
+// game's ticking clock, until the next tick.
+constexpr float kFrameSeconds = 0.01f;
+
+const char* const kStopSound = "audio/wdead.wav";
+
+std::string WalkingSound(int habitat) {
+  return "audio/w" + std::to_string(habitat) + ".wav";
+}
+
+// The looping walking sound follows the ground the hunter is leaving.
+void MatchWalkingSound(GameState& game) {
+  const int16_t habitat = game.FieldMap(game.HunterX, game.HunterY).Habitat;
+  if (habitat == game.WalkSoundHabitat) return;
+  PlaySound(WalkingSound(habitat), SoundMode::Loop);
+  game.WalkSoundHabitat = habitat;
+}
+
+void AdvanceWalkCycle(GameState& game) {
+  if (++game.HunterFrame > kLastWalkFrame) game.HunterFrame = 0;
+}
+
+// The 50x50 walking hunter, mask by AND and then image by OR, pushed along
+// his step by the frame's offset.
+void DrawWalkingHunter(GameState& game, int offsetX, int offsetY) {
+  const int x = (game.HunterX - game.ViewX) * kTileSize + offsetX;
+  const int y = (game.HunterY - game.ViewY) * kTileSize + offsetY;
+  const int sheetX = kHunterSize * game.HunterFrame;
+  const int sheetY = kHunterSize * game.HunterFacing;
+  BlockTransfer(game.picWork, x, y, kHunterSize, kHunterSize, game.picSprites, sheetX,
+                sheetY + kHunterMaskOffset, RasterOp::And);
+  BlockTransfer(game.picWork, x, y, kHunterSize, kHunterSize, game.picSprites, sheetX, sheetY,
+                RasterOp::Or);
+}
+
+// Events wait until the step is over; the frame only sleeps to the next tick.
+void WaitForFrameEnd(GameState& game) {
+  while (!(Timer() - game.FrameStart > kFrameSeconds)) SleepUntilNextTick();
+  game.FrameStart = Timer();
+}
+
+void DrawStepFrame(GameState& game, int frame, int offsetX, int offsetY) {
+  DogAI(game);
+  DrawFieldOverlay(game);
+  DrawFieldDog(game);
+  if (frame % 2 == 0) AdvanceWalkCycle(game);
+  DrawWalkingHunter(game, offsetX, offsetY);
+  DrawFieldCover(game, kWalkingCoverMargin);
+  DrawFoundCoveys(game, kWalkingFirstMarker);
+  ShowFieldOnScreen(game, offsetX, offsetY);
+}
+
+// The dog keeps in step with the hunter after each of his steps.
+void KeepDogInStep(GameState& game) {
+  DogRecord& dog = game.Dog;
+  if (dog.State == DogComing) {
+    dog.State = DogCalled;
+    dog.Ticks = kDogCalledTicks;
+  }
+  game.ViewX = int16_t(game.HunterX - kViewHalf);
+  game.ViewY = int16_t(game.HunterY - kViewHalf);
+  if (dog.State == DogHeeling) {
+    dog.DestX = game.HunterX;
+    dog.DestY = game.HunterY;
+  }
+}
+
+// A step to the marked neighbour at (dx, dy); the mark is used up.
+void StepTowards(GameState& game, int dx, int dy) {
+  game.HunterFacing = FacingTowards(dx, dy, game.HunterFacing);
+  game.HunterNextX = int16_t(game.HunterX + dx);
+  game.HunterNextY = int16_t(game.HunterY + dy);
+  game.HunterStepX = int16_t(kStepPixels * dx);
+  game.HunterStepY = int16_t(kStepPixels * dy);
+  game.PathMark(game.HunterNextX, game.HunterNextY) = 0;
+  AnimatePlayer(game);
+  HunterSearchForCovey(game);
+  KeepDogInStep(game);
+}
+
+enum class PassResult { Stepped, NoMark, HuntLeft };
+
+// Takes the first marked neighbour, column by column from the west, each
+// column from the north. Once the hunt is left, a column without a mark ends
+// the walk at once.
+PassResult ScanForNextStep(GameState& game) {
+  game.HunterFacing = kScanFacing;
+  const int hunterX = game.HunterX;
+  const int hunterY = game.HunterY;
+  for (int x = hunterX - 1; x <= hunterX + 1; ++x) {
+    for (int y = hunterY - 1; y <= hunterY + 1; ++y) {
+      if (game.PathMark(x, y) == 0) continue;
+      StepTowards(game, x - hunterX, y - hunterY);
+      return PassResult::Stepped;
+    }
+    if (game.Hunting == kFalse) return PassResult::HuntLeft;
+  }
+  return PassResult::NoMark;
+}
+
+bool OnGoal(const GameState& game) {
+  return game.HunterX == game.HunterGoalX && game.HunterY == game.HunterGoalY;
+}
+
+}  // namespace
+
+void AnimatePlayer(GameState& game) {
+  MatchWalkingSound(game);
+  int offsetX = 0;
+  int offsetY = 0;
+  for (int frame = 0; frame < kStepFrames; ++frame) {
+    DrawFieldGround(game);
+    offsetX += game.HunterStepX;
+    offsetY += game.HunterStepY;
+    DrawStepFrame(game, frame, offsetX, offsetY);
+    WaitForFrameEnd(game);
+  }
+  game.HunterX = game.HunterNextX;
+  game.HunterY = game.HunterNextY;
+}
+
+// A walk order may arrive while events run between steps; the next pass
+// follows its marks. With no mark beside him the hunter waits for one, idling
+// until the next tick rather than spinning.
 void MovePlayer(GameState& game) {
-  game.HunterWalking = 0;
+  do {
+    const PassResult pass = ScanForNextStep(game);
+    if (pass == PassResult::HuntLeft) return;
+    ProcessEvents();
+    if (pass == PassResult::NoMark && !OnGoal(game)) IdleUntilNextTick();
+  } while (!OnGoal(game));
+  PlaySound(kStopSound, SoundMode::Async);
+  game.HunterWalking = kFalse;
 }

@@ -71,6 +71,8 @@ void MoveShape(Shape& shape, int left, int top);
 void SetVisible(Surface& surface, bool visible);
 void MoveSurface(Surface& surface, int left, int top);
 void SetSurfacePointer(Surface& surface, Pointer pointer);
+// The pointer chosen for a surface (Arrow unless set).
+Pointer SurfacePointer(const Surface* surface);
 void SetCaption(Hotspot& hotspot, const std::string& caption);
 void SetWidth(Hotspot& hotspot, int width);
 void SetEnabled(PeriodicTimer& timer, bool enabled);

@@ -308,11 +308,48 @@ constexpr PixelRows kNoEntryRows = {
     "................................",
 };
 
+// An upright arrow, for the whole-area map; its tip is the hot spot.
+constexpr PixelRows kUpArrowRows = {
+    "...............K................",
+    "..............KWK...............",
+    ".............KWWWK..............",
+    "............KWWWWWK.............",
+    "...........KWWWWWWWK............",
+    "..........KWWWWWWWWWK...........",
+    ".........KWWWWWWWWWWWK..........",
+    "........KWWWWWWWWWWWWWK.........",
+    ".......KKKKKKWWWWWKKKKKK........",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KWWWWWK.............",
+    "............KKKKKKK.............",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+
 // clang-format on
 
 static_assert(IsWellFormed(kArrowRows) && IsWellFormed(kBootPrintsRows) && IsWellFormed(kPawRows) &&
               IsWellFormed(kShotgunHuntRows) && IsWellFormed(kMagnifierRows) &&
-              IsWellFormed(kPointingHandRows) && IsWellFormed(kNoEntryRows));
+              IsWellFormed(kPointingHandRows) && IsWellFormed(kNoEntryRows) &&
+              IsWellFormed(kUpArrowRows));
 
 struct PointerDrawing {
   int hotX;
@@ -321,7 +358,7 @@ struct PointerDrawing {
 };
 
 // In the order of the Pointer enumeration.
-constexpr std::array<PointerDrawing, 7> kDrawings = {{
+constexpr std::array<PointerDrawing, 8> kDrawings = {{
     {0, 0, &kArrowRows},
     {11, 9, &kBootPrintsRows},
     {14, 11, &kPawRows},
@@ -329,6 +366,7 @@ constexpr std::array<PointerDrawing, 7> kDrawings = {{
     {9, 8, &kMagnifierRows},
     {12, 1, &kPointingHandRows},
     {15, 15, &kNoEntryRows},
+    {15, 0, &kUpArrowRows},
 }};
 
 PointerArt BuildPointerArt(const PointerDrawing& drawing) {

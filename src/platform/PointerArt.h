@@ -4,7 +4,16 @@
 #include <array>
 #include <cstdint>
 
-enum class Pointer { Arrow, BootPrints, Paw, ShotgunHunt, Magnifier, PointingHand, NoEntry };
+enum class Pointer {
+  Arrow,
+  BootPrints,
+  Paw,
+  ShotgunHunt,
+  Magnifier,
+  PointingHand,
+  NoEntry,
+  UpArrow,
+};
 
 constexpr int kPointerSize = 32;
 

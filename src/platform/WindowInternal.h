@@ -68,9 +68,6 @@ Point ScreenToWindow(Point screen);
 Point WindowToScreen(Point window);
 Rect ScreenToWindow(Rect screen);
 
-// The surface pointer chosen for a surface (Arrow unless set).
-Pointer SurfacePointer(const Surface* surface);
-
 // Draws the window's content now.
 void PresentNow();
 

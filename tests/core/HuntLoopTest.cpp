@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/Sound.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -123,6 +124,47 @@ TEST_F(HuntLoopTest, WindIsDrawnAnewForEveryHunt) {
     winds.push_back(game->WindDir);
   }
   EXPECT_NE(std::count(winds.begin(), winds.end(), winds.front()), std::ptrdiff_t(winds.size()));
+}
+
+// Writes an area where every tile is open ground of habitat 1, with bird
+// habitat only far from the hunter's start.
+void WriteOpenMap(const fs::path& path) {
+  std::string bytes;
+  auto put = [&](int16_t value) {
+    bytes.push_back(char(value & 0xFF));
+    bytes.push_back(char((value >> 8) & 0xFF));
+  };
+  for (int x = -9; x <= 136; ++x) {
+    for (int y = -9; y <= 136; ++y) {
+      const bool birds = x >= 10 && x <= 20 && y >= 10 && y <= 20;
+      for (int16_t value :
+           {int16_t(0), int16_t(0), int16_t(0), int16_t(birds ? 2 : 1), int16_t(1)}) {
+        put(value);
+      }
+    }
+  }
+  fs::remove(path);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A click two tiles east of the hunter walks him there, one tile a second.
+TEST_F(HuntLoopTest, ClickOnTheFieldWalksTheHunterThere) {
+  WriteOpenMap(programDirectory / "field1.map");
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const Point exit = Middle(layout::kPlayScreen[0]);
+  const double now = RawClockSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  ScheduleClick(now + 0.5, 224 + 16 + 64, 224 + 16);
+  ScheduleClick(now + 3.5, exit.x, exit.y);
+  RunFor(3.7);
+  EXPECT_FALSE(game->Hunting);
+  EXPECT_FALSE(game->HunterWalking);
+  EXPECT_EQ(game->HunterX, game->HunterGoalX);
+  EXPECT_EQ(game->HunterY, game->HunterGoalY);
+  EXPECT_EQ(game->HunterX - game->ViewX, 8);
+  ASSERT_GE(SoundHistory().size(), 2u);
+  EXPECT_EQ(SoundHistory()[SoundHistory().size() - 2].path, "audio/w1.wav");
+  EXPECT_EQ(SoundHistory().back().path, "audio/wdead.wav");
 }
 
 struct BrokenMapCase {

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr Pointer kAllPointers[] = {
-    Pointer::Arrow,     Pointer::BootPrints,   Pointer::Paw,    Pointer::ShotgunHunt,
-    Pointer::Magnifier, Pointer::PointingHand, Pointer::NoEntry};
+    Pointer::Arrow,     Pointer::BootPrints,   Pointer::Paw,     Pointer::ShotgunHunt,
+    Pointer::Magnifier, Pointer::PointingHand, Pointer::NoEntry, Pointer::UpArrow};
 
 uint32_t PixelAt(const PointerArt& art, int x, int y) {
   return art.pixels[y * kPointerSize + x];
@@ -42,7 +42,7 @@ TEST(PointerArtTest, HotSpotsAreWhereTheGameExpectsThem) {
   const HotSpotCase cases[] = {
       {Pointer::Arrow, 0, 0},         {Pointer::BootPrints, 11, 9}, {Pointer::Paw, 14, 11},
       {Pointer::ShotgunHunt, 15, 14}, {Pointer::Magnifier, 9, 8},   {Pointer::PointingHand, 12, 1},
-      {Pointer::NoEntry, 15, 15},
+      {Pointer::NoEntry, 15, 15},     {Pointer::UpArrow, 15, 0},
   };
   for (const HotSpotCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pointer));
@@ -54,7 +54,8 @@ TEST(PointerArtTest, HotSpotsAreWhereTheGameExpectsThem) {
 
 // The arrow's tip and the hand's fingertip are what the player aims with.
 TEST(PointerArtTest, AimingPointersHaveTheirHotSpotOnTheDrawing) {
-  for (Pointer pointer : {Pointer::Arrow, Pointer::PointingHand, Pointer::NoEntry}) {
+  for (Pointer pointer :
+       {Pointer::Arrow, Pointer::PointingHand, Pointer::NoEntry, Pointer::UpArrow}) {
     SCOPED_TRACE(static_cast<int>(pointer));
     const PointerArt& art = GetPointerArt(pointer);
     EXPECT_TRUE(IsOpaqueAt(art, art.hotX, art.hotY));

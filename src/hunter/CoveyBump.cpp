@@ -1,0 +1,79 @@
+#include "hunter/CoveyBump.h"
+
+#include <algorithm>
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr int kNoCovey = -1;
+// Bird markers sit anywhere from 0 to 32 pixels into the covey's tile.
+constexpr double kSpotRange = 32;
+
+// Facings indexed [dx + 1][dy + 1]; the middle entry is the tile itself.
+constexpr int16_t kFacings[3][3] = {
+    {7, 6, 5},
+    {0, -1, 4},
+    {1, 2, 3},
+};
+
+// The first covey with birds on the tile, in index order.
+int CoveyOnTile(const GameState& game, int x, int y) {
+  for (int index = 0; index < int(game.Coveys.size()); ++index) {
+    const Covey& covey = game.Coveys[size_t(index)];
+    if (covey.TileX == x && covey.TileY == y && covey.Count > 0) return index;
+  }
+  return kNoCovey;
+}
+
+int CoveyBesideHunter(const GameState& game) {
+  for (int x = game.HunterX - 1; x <= game.HunterX + 1; ++x) {
+    for (int y = game.HunterY - 1; y <= game.HunterY + 1; ++y) {
+      const int index = CoveyOnTile(game, x, y);
+      if (index != kNoCovey) return index;
+    }
+  }
+  return kNoCovey;
+}
+
+// Birds 1 to Count each get a random spot, X drawn before Y. A covey never
+// holds more than 7 birds in play; the loop still stops at the flock's end.
+void PlaceBirdMarkers(GameState& game, int count) {
+  const int lastBird = std::min(count, int(game.Flock.size()) - 1);
+  for (int bird = 1; bird <= lastBird; ++bird) {
+    FlushBird& flushBird = game.Flock[size_t(bird)];
+    flushBird.SpotX = RoundHalfEven16(double(Rnd()) * kSpotRange);
+    flushBird.SpotY = RoundHalfEven16(double(Rnd()) * kSpotRange);
+  }
+}
+
+// The hunter stays on his tile: the walk ends after the current step.
+void StopWalk(GameState& game) {
+  game.HunterGoalX = game.HunterX;
+  game.HunterGoalY = game.HunterY;
+  game.HunterNextX = game.HunterX;
+  game.HunterNextY = game.HunterY;
+  game.HunterWalking = kFalse;
+}
+
+}  // namespace
+
+int16_t FacingTowards(int dx, int dy, int16_t unchanged) {
+  if (dx == 0 && dy == 0) return unchanged;
+  return kFacings[dx + 1][dy + 1];
+}
+
+void HunterSearchForCovey(GameState& game) {
+  const int index = CoveyBesideHunter(game);
+  if (index == kNoCovey) return;
+  Covey& covey = game.Coveys[size_t(index)];
+  game.HunterFacing =
+      FacingTowards(covey.TileX - game.HunterX, covey.TileY - game.HunterY, game.HunterFacing);
+  game.FoundCovey = int16_t(index);
+  game.HuntPhase = PhaseFlushDue;
+  covey.Found = kTrue;
+  PlaceBirdMarkers(game, covey.Count);
+  StopWalk(game);
+}
