@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/Keys.h"
 #include "core/Startup.h"
+#include "dog/DogCommands.h"
 #include "dog/Kennel.h"
 #include "field/PanelButtons.h"
 #include "hunter/WalkOrders.h"
@@ -75,6 +76,9 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       break;
     case kLblDog:
       if (Pressed(event)) lblDog_MouseDown(game, event.index);
+      break;
+    case kLblDogCommand:
+      if (Pressed(event)) lblDogCommand_MouseDown(game, event.index);
       break;
     case kLblPlayScreen:
       if (Pressed(event)) lblPlayScreen_MouseDown(game, event.index);

@@ -6,3 +6,11 @@ struct GameState;
 // The dog's turn in one field-view frame: it moves, decides and may find a
 // covey.
 void DogAI(GameState& game);
+
+// One tile step along the dog's route marks, then the look for coveys.
+void MoveDog(GameState& game);
+
+// Picks the centre of the next search area ahead of the hunter and a passable
+// destination around it. False, with the destination unchanged, when no tile
+// the draw can reach is passable.
+bool ChooseCastDestination(GameState& game);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kNoCovey = -1;
 // Bird markers sit anywhere from 0 to 32 pixels into the covey's tile.
 constexpr double kSpotRange = 32;
 
@@ -24,16 +23,6 @@ int CoveyOnTile(const GameState& game, int x, int y) {
   for (int index = 0; index < int(game.Coveys.size()); ++index) {
     const Covey& covey = game.Coveys[size_t(index)];
     if (covey.TileX == x && covey.TileY == y && covey.Count > 0) return index;
-  }
-  return kNoCovey;
-}
-
-int CoveyBesideHunter(const GameState& game) {
-  for (int x = game.HunterX - 1; x <= game.HunterX + 1; ++x) {
-    for (int y = game.HunterY - 1; y <= game.HunterY + 1; ++y) {
-      const int index = CoveyOnTile(game, x, y);
-      if (index != kNoCovey) return index;
-    }
   }
   return kNoCovey;
 }
@@ -60,20 +49,35 @@ void StopWalk(GameState& game) {
 
 }  // namespace
 
+int FirstCoveyBeside(const GameState& game, int x, int y) {
+  for (int column = x - 1; column <= x + 1; ++column) {
+    for (int row = y - 1; row <= y + 1; ++row) {
+      const int index = CoveyOnTile(game, column, row);
+      if (index != kNoCovey) return index;
+    }
+  }
+  return kNoCovey;
+}
+
+void MarkCoveyFound(GameState& game, int covey) {
+  game.FoundCovey = int16_t(covey);
+  Covey& found = game.Coveys[size_t(covey)];
+  found.Found = kTrue;
+  PlaceBirdMarkers(game, found.Count);
+}
+
 int16_t FacingTowards(int dx, int dy, int16_t unchanged) {
   if (dx == 0 && dy == 0) return unchanged;
   return kFacings[dx + 1][dy + 1];
 }
 
 void HunterSearchForCovey(GameState& game) {
-  const int index = CoveyBesideHunter(game);
+  const int index = FirstCoveyBeside(game, game.HunterX, game.HunterY);
   if (index == kNoCovey) return;
-  Covey& covey = game.Coveys[size_t(index)];
+  const Covey& covey = game.Coveys[size_t(index)];
   game.HunterFacing =
       FacingTowards(covey.TileX - game.HunterX, covey.TileY - game.HunterY, game.HunterFacing);
-  game.FoundCovey = int16_t(index);
+  MarkCoveyFound(game, index);
   game.HuntPhase = PhaseFlushDue;
-  covey.Found = kTrue;
-  PlaceBirdMarkers(game, covey.Count);
   StopWalk(game);
 }

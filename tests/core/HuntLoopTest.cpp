@@ -127,8 +127,8 @@ TEST_F(HuntLoopTest, WindIsDrawnAnewForEveryHunt) {
 }
 
 // Writes an area where every tile is open ground of habitat 1, with bird
-// habitat only far from the hunter's start.
-void WriteOpenMap(const fs::path& path) {
+// habitat only in the square from `birdsLow` to `birdsHigh`.
+void WriteOpenMap(const fs::path& path, int birdsLow = 10, int birdsHigh = 20) {
   std::string bytes;
   auto put = [&](int16_t value) {
     bytes.push_back(char(value & 0xFF));
@@ -136,7 +136,7 @@ void WriteOpenMap(const fs::path& path) {
   };
   for (int x = -9; x <= 136; ++x) {
     for (int y = -9; y <= 136; ++y) {
-      const bool birds = x >= 10 && x <= 20 && y >= 10 && y <= 20;
+      const bool birds = x >= birdsLow && x <= birdsHigh && y >= birdsLow && y <= birdsHigh;
       for (int16_t value :
            {int16_t(0), int16_t(0), int16_t(0), int16_t(birds ? 2 : 1), int16_t(1)}) {
         put(value);
@@ -165,6 +165,32 @@ TEST_F(HuntLoopTest, ClickOnTheFieldWalksTheHunterThere) {
   ASSERT_GE(SoundHistory().size(), 2u);
   EXPECT_EQ(SoundHistory()[SoundHistory().size() - 2].path, "audio/w1.wav");
   EXPECT_EQ(SoundHistory().back().path, "audio/wdead.wav");
+}
+
+// Freed, the dog casts about the hunter until it points a covey of the
+// patch of cover around him; the Flush command then makes the flush due.
+TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
+  WriteOpenMap(programDirectory / "field1.map", 56, 72);
+  game->DogChoice = 1;
+  SeedRandom(5);
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const Point free = Middle(layout::kDogCommand[1]);
+  const Point flush = Middle(layout::kDogCommand[4]);
+  const Point exit = Middle(layout::kPlayScreen[0]);
+  const double now = RawClockSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  ScheduleClick(now + 1, free.x, free.y);
+  ScheduleClick(now + 90, flush.x, flush.y);
+  ScheduleClick(now + 92, exit.x, exit.y);
+  RunFor(93);
+  EXPECT_GE(game->Kennel[0].CoveysFound, 1);
+  EXPECT_EQ(game->Dog.State, DogStaying);
+  std::vector<std::string> calls;
+  for (const SoundStart& sound : SoundHistory()) {
+    if (sound.path.rfind("audio/dc", 0) == 0) calls.push_back(sound.path);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"audio/dc1.wav", "audio/dc4.wav"}));
+  EXPECT_FALSE(game->Hunting);
 }
 
 struct BrokenMapCase {

@@ -371,16 +371,19 @@ TEST_F(WalkingTest, DogIsKeptInStepAfterEveryStep) {
     Tile destAfterFirstStep;
     Tile destAfter;
   } cases[] = {
-      {"coming", DogComing, DogCalled, 32, {5, 6}, {5, 6}},
-      {"heeling", DogHeeling, DogHeeling, 7, {41, 41}, {42, 42}},
-      {"hunting", DogHunting, DogHunting, 7, {5, 6}, {5, 6}},
-      {"staying", DogStaying, DogStaying, 7, {5, 6}, {5, 6}},
+      {"coming", DogComing, DogCalled, 32, {5, 6}, {41, 41}},
+      {"heeling", DogHeeling, DogHeeling, 23, {41, 41}, {42, 42}},
+      {"hunting", DogHunting, DogHunting, 23, {5, 6}, {5, 6}},
+      {"staying", DogStaying, DogStaying, 23, {5, 6}, {5, 6}},
   };
+  // At speed 1 the dog decides every 32 frames: none in the first step
+  // (ticks 7 to 23), one in the second.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
     game->Dog.State = c.state;
     game->Dog.Ticks = 7;
+    game->Dog.Speed = game->Dog.BaseSpeed = 1;
     game->Dog.DestX = 5;
     game->Dog.DestY = 6;
     MarkRoute({{41, 41}, {42, 42}});
