@@ -236,9 +236,19 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::string& SettingsDirectoryOverride() {
+  static std::string folder;
+  return folder;
+}
+
 }  // namespace
 
+void SetSettingsDirectoryOverride(const std::string& folder) {
+  SettingsDirectoryOverride() = folder;
+}
+
 std::string SettingsDirectory() {
+  if (!SettingsDirectoryOverride().empty()) return SettingsDirectoryOverride();
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (IsAbsolute(configHome)) return (fs::path(configHome) / kFolderName).string();
   const std::string home = HomeDirectory();

@@ -9,6 +9,11 @@
 // folder can be found at all.
 std::string SettingsDirectory();
 
+// Puts the settings folder at `folder` instead (empty: back to the rule
+// above). Tests use it because changing the environment while the sound
+// thread reads it is a data race.
+void SetSettingsDirectoryOverride(const std::string& folder);
+
 // The integer under `key` in `section` of the settings file `fileName` (a bare
 // name; any directory part is dropped). Names match without regard to case.
 // A missing file, section or key gives `defaultValue`; a value that does not

@@ -23,10 +23,10 @@ class ScriptedRunTest : public HeadlessTest {
   RunResult Run(const std::string& script, const std::string& extraOptions = "") {
     const auto scriptPath = programDirectory / "run.script";
     std::ofstream(scriptPath) << script;
-    const std::string command = "THISTLEBROOK_PROGRAM_DIR='" + programDirectory.string() + "' '" +
-                                (BuildDirectory() / "thistlebrook").string() +
-                                "' --headless --seed 7 --script '" + scriptPath.string() + "' " +
-                                extraOptions + " 2>&1";
+    const std::string command =
+        "THISTLEBROOK_PROGRAM_DIR='" + programDirectory.string() + "' XDG_CONFIG_HOME='" +
+        configDirectory.string() + "' '" + (BuildDirectory() / "thistlebrook").string() +
+        "' --headless --seed 7 --script '" + scriptPath.string() + "' " + extraOptions + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/InputScript.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
 
@@ -82,12 +83,13 @@ void HeadlessTest::SetUp() {
     fs::create_symlink(BuildDirectory() / map, programDirectory / map, ignored);
   }
   SetProgramDirectory(programDirectory.string());
-  setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+  SetSettingsDirectoryOverride((configDirectory / "thistlebrook").string());
 }
 
 void HeadlessTest::TearDown() {
   ResetWindowState();
   SetDotsPerInchOverride(0);
+  SetSettingsDirectoryOverride("");
   // Start-up makes the program's directory the current one.
   std::error_code ignored;
   fs::current_path(BuildDirectory(), ignored);
