@@ -9,6 +9,7 @@
 #include "field/PanelButtons.h"
 #include "hunter/WalkOrders.h"
 #include "menus/MenuScreens.h"
+#include "shooting/GunAdjustment.h"
 #include "shooting/GunScreen.h"
 
 namespace {
@@ -48,7 +49,8 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       if (event.kind == EventKind::MouseMove) lblMainScreen_MouseMove(game, event.index);
       break;
     case kPicMain:
-      if (event.kind == EventKind::MouseMove) picMain_MouseMove(game);
+      if (Pressed(event)) picMain_MouseDown(game, event.button);
+      if (event.kind == EventKind::MouseMove) picMain_MouseMove(game, event.x, event.y);
       break;
     case kPicPlay:
       if (Pressed(event)) picPlay_MouseDown(game, event.button, event.shift, event.x, event.y);

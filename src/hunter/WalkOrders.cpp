@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Sound.h"
+#include "shooting/Aiming.h"
 
 namespace {
 
@@ -127,6 +128,10 @@ bool OrderWalk(GameState& game, int x, int y) {
 }
 
 void picPlay_MouseDown(GameState& game, int button, int, float x, float y) {
+  if (game.HuntPhase == PhaseShooting) {
+    FireGun(game, x, y);
+    return;
+  }
   if (x >= kFieldWidth) return;
   if (game.HuntPhase == PhaseFieldView) {
     FieldViewPress(game, button, x, y);
@@ -136,7 +141,9 @@ void picPlay_MouseDown(GameState& game, int button, int, float x, float y) {
 }
 
 void picPlay_MouseMove(GameState& game, int, int, float x, float y) {
-  if (game.HuntPhase == PhaseFieldView) {
+  if (game.HuntPhase == PhaseShooting) {
+    AimGun(game, x, y);
+  } else if (game.HuntPhase == PhaseFieldView) {
     SetSurfacePointer(game.picPlay, FieldPointer(game, x, y, SurfacePointer(&game.picPlay)));
   } else if (game.HuntPhase == PhaseMapView) {
     SetSurfacePointer(game.picPlay, Pointer::UpArrow);

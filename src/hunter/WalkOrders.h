@@ -1,6 +1,6 @@
-// The hunter's orders from the hunting screen: a left click walks him to a
-// tile, another button turns him in place, and the pointer shows where he can
-// go.
+// The hunting screen's mouse: in the field a left click walks the hunter to
+// a tile, another button turns him in place, and the pointer shows where he
+// can go; in the shooting scene the mouse aims and fires.
 #pragma once
 
 struct GameState;

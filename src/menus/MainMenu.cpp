@@ -7,6 +7,7 @@
 #include "dog/Kennel.h"
 #include "menus/MenuScreens.h"
 #include "platform/Window.h"
+#include "shooting/Aiming.h"
 #include "shooting/GunScreen.h"
 
 namespace {
@@ -116,7 +117,13 @@ void lblMainScreen_MouseMove(GameState& game, int index) {
   game.HighlightedHotspot = int16_t(index);
 }
 
-void picMain_MouseMove(GameState& game) {
+// On the options screen the pointer aims the practice gun, whether or not the
+// gun adjustment screen is running; on the main menu it drops the highlight.
+void picMain_MouseMove(GameState& game, float x, float y) {
+  if (game.CurrentScreen == ScreenOptions) {
+    AimGun(game, x, y);
+    return;
+  }
   if (game.CurrentScreen != ScreenMainMenu) return;
   game.HighlightedHotspot = kNoHighlight;
   SetVisible(game.shpHighLight, false);

@@ -7,7 +7,7 @@ struct GameState;
 
 void lblMainScreen_MouseDown(GameState& game, int index);
 void lblMainScreen_MouseMove(GameState& game, int index);
-void picMain_MouseMove(GameState& game);
+void picMain_MouseMove(GameState& game, float x, float y);
 void lblOptionScreen_MouseDown(GameState& game, int index);
 void lblBirdScreen_MouseDown(GameState& game);
 void lblHelp_Click(GameState& game, int index);

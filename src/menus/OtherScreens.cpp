@@ -1,11 +1,23 @@
 #include "core/GameState.h"
 #include "menus/MenuScreens.h"
+#include "shooting/GunAdjustment.h"
 
+// Hotspot 0 goes back to the main menu; hotspot 1 runs the gun adjustment
+// screen with the options' controls out of the way.
 void lblOptionScreen_MouseDown(GameState& game, int index) {
-  if (index != 0) return;  // the gun adjustment screen opens from hotspot 1
-  for (Hotspot& hotspot : game.lblOptionScreen) SetEnabled(hotspot, false);
-  SetVisible(game.chkInvertY, false);
-  SetVisible(game.chkFullScreen, false);
+  const auto SetOptionControls = [&game](bool active) {
+    for (Hotspot& hotspot : game.lblOptionScreen) SetEnabled(hotspot, active);
+    SetVisible(game.chkInvertY, active);
+    SetVisible(game.chkFullScreen, active);
+  };
+  if (index == 1) {
+    SetOptionControls(false);
+    DrawGunAdjustmentScreen(game);
+    SetOptionControls(true);
+    return;
+  }
+  if (index != 0) return;
+  SetOptionControls(false);
   ClearPicture(game.picLandscape);
   ShowMainMenu(game);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -156,5 +157,22 @@ void IdleUntilNextTick() {
     return;
   }
   const int milliseconds = int(SecondsToNextTick() * 1000) + 1;
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void IdleUntil(double rawSeconds) {
+  PresentIfChanged();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  const double now = RawClockSeconds();
+  if (rawSeconds <= now) return;
+  if (VirtualClockInUse()) {
+    // Jump to the time, or to a scripted event that comes before it.
+    double next = rawSeconds;
+    const double scripted = NextScheduledInputTime();
+    if (scripted > now && scripted < next) next = scripted;
+    AdvanceClock(next - now);
+    return;
+  }
+  const int milliseconds = int(std::ceil((rawSeconds - now) * 1000));
   SDL_WaitEventTimeout(nullptr, milliseconds);
 }

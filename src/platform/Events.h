@@ -47,3 +47,9 @@ void ProcessEvents();
 // Sleeps until an event arrives or the next clock tick, whichever is first,
 // showing what was drawn meanwhile. Handles no events itself.
 void IdleUntilNextTick();
+
+// Sleeps until an event arrives or the unrounded clock reaches `rawSeconds`
+// (a reading of RawClockSeconds), whichever is first, showing what was drawn
+// meanwhile. Handles no events itself; returns at once when the time has
+// passed.
+void IdleUntil(double rawSeconds);

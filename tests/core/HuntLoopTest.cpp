@@ -181,8 +181,10 @@ TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
   ScheduleClick(now + 1, free.x, free.y);
   ScheduleClick(now + 90, flush.x, flush.y);
-  ScheduleClick(now + 92, exit.x, exit.y);
-  RunFor(93);
+  // The flush opens the shooting scene: Esc ends it, then the bag shows.
+  ScheduleKey(now + 91, "escape");
+  ScheduleClick(now + 98, exit.x, exit.y);
+  RunFor(99);
   EXPECT_GE(game->Kennel[0].CoveysFound, 1);
   EXPECT_EQ(game->Dog.State, DogStaying);
   std::vector<std::string> calls;

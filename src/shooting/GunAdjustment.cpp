@@ -1,0 +1,140 @@
+#include "shooting/GunAdjustment.h"
+
+#include <string>
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Events.h"
+#include "platform/Surface.h"
+#include "shooting/Aiming.h"
+
+namespace {
+
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 480;
+constexpr int kWorkSize = 544;
+constexpr float kStartScrollX = 880;
+constexpr float kStartScrollY = 320;
+constexpr float kMostScrollX = 1760;
+constexpr float kMostScrollY = 320;
+constexpr int kGunWidth = 350;
+constexpr int kGunHeight = 270;
+constexpr int kGunMaskTop = 270;
+constexpr int kFramesPerTiming = 30;
+// The top of the pointer's reach: the first move pans the view up.
+constexpr int kPointerStartX = 320;
+constexpr int kPointerStartY = 210;
+// The pan is a fixed amount per frame, tuned for thirty frames a second.
+constexpr double kFrameSeconds = 1.0 / 30.0;
+
+// Gives the pointer back, shown and free, however the screen is left: by
+// its own end, or by the program ending from inside one of its events.
+struct PointerRelease {
+  PointerRelease() = default;
+  PointerRelease(const PointerRelease&) = delete;
+  PointerRelease& operator=(const PointerRelease&) = delete;
+  ~PointerRelease() { UnlockMouse(); }
+};
+
+// A rectangle grows from the middle of the view, uncovering picWork.
+void OpeningWipe(const Surface& from, Surface& to) {
+  int left = kViewWidth / 2;
+  int top = kViewHeight / 2;
+  int width = 0;
+  int height = 0;
+  for (int step = 0; step < 121; ++step) {
+    left -= 3;
+    top -= 2;
+    width += 6;
+    height += 4;
+    BlockTransfer(to, left, top, width, height, from, left, top, RasterOp::Copy);
+  }
+}
+
+void LoadAdjustmentPictures(GameState& game) {
+  LoadPicture(game.picLandscape, "art/ga01.bmp");
+  LoadPicture(game.picTile, "art/gs0" + std::to_string(game.GunChoice) + ".bmp");
+  ResizeSurface(game.picWork, kViewWidth, kViewHeight);
+  BlockTransfer(game.picWork, 0, 0, kViewWidth, kViewHeight, game.picLandscape, int(kStartScrollX),
+                int(kStartScrollY), RasterOp::Copy);
+}
+
+// FrameTime: the seconds the last thirty frames took.
+void TimeFrames(GameState& game, int& frameCount) {
+  if (++frameCount < kFramesPerTiming) return;
+  frameCount = 0;
+  game.FrameTime = Timer() - game.WaitStart;
+  game.WaitStart = Timer();
+}
+
+void DrawAdjustmentFrame(GameState& game) {
+  BlockTransfer(game.picWork, 0, 0, kViewWidth, kViewHeight, game.picLandscape,
+                RoundHalfEven(game.ScrollX), RoundHalfEven(game.ScrollY), RasterOp::Copy);
+  const int gunX = RoundHalfEven(game.GunX);
+  const int gunY = RoundHalfEven(game.GunY);
+  BlockTransfer(game.picWork, gunX, gunY, kGunWidth, kGunHeight, game.picTile, 0, kGunMaskTop,
+                RasterOp::And);
+  BlockTransfer(game.picWork, gunX, gunY, kGunWidth, kGunHeight, game.picTile, 0, 0, RasterOp::Or);
+  BlockTransfer(game.picMain, 0, 0, kViewWidth, kViewHeight, game.picWork, 0, 0, RasterOp::Copy);
+}
+
+float Clamp(float value, float most) {
+  if (value < 0) return 0;
+  return value > most ? most : value;
+}
+
+void Pan(GameState& game) {
+  game.ScrollX = Clamp(game.ScrollX + game.ScrollDX, kMostScrollX);
+  game.ScrollY = Clamp(game.ScrollY + game.ScrollDY, kMostScrollY);
+}
+
+// Handles the pending events, then sleeps (still handling events) until the
+// next frame is due, so that the fixed pan per frame feels the same on every
+// machine. A late frame does not make the following ones hurry.
+void WaitForNextFrame(GameState& game, double& frameDue) {
+  ProcessEvents();
+  frameDue += kFrameSeconds;
+  const double now = RawClockSeconds();
+  if (frameDue < now) frameDue = now;
+  while (game.SceneDone == kFalse && RawClockSeconds() < frameDue) {
+    IdleUntil(frameDue);
+    ProcessEvents();
+  }
+}
+
+void RunAdjustmentLoop(GameState& game) {
+  int frameCount = 0;
+  double frameDue = RawClockSeconds();
+  while (game.SceneDone == kFalse) {
+    TimeFrames(game, frameCount);
+    DrawAdjustmentFrame(game);
+    Pan(game);
+    WaitForNextFrame(game, frameDue);
+  }
+}
+
+}  // namespace
+
+void DrawGunAdjustmentScreen(GameState& game) {
+  game.HuntPhase = PhaseGunAdjustment;
+  game.SceneDone = kFalse;
+  LoadAdjustmentPictures(game);
+  LockMouse(game.picMain);
+  const PointerRelease release;
+  OpeningWipe(game.picWork, game.picMain);
+  game.WaitStart = Timer();
+  game.ScrollX = kStartScrollX;
+  game.ScrollY = kStartScrollY;
+  SetPointerPosition(game.picMain.left + kPointerStartX, game.picMain.top + kPointerStartY);
+  RunAdjustmentLoop(game);
+  ClearSurface(game.picMain);
+  ResizeSurface(game.picWork, kWorkSize, kWorkSize);
+  ClearPicture(game.picLandscape);
+  game.HuntPhase = PhaseFieldView;
+}
+
+void picMain_MouseDown(GameState& game, int button) {
+  if (game.CurrentScreen == ScreenOptions && button == kRightButton) game.SceneDone = kTrue;
+}
