@@ -109,6 +109,11 @@ struct Covey {
   int16_t Mode = 0;
 };
 
+// FlushBird::State values.
+constexpr int16_t BirdGone = 0;
+constexpr int16_t BirdFlying = 1;
+constexpr int16_t BirdFalling = 2;
+
 struct FlushBird {
   int16_t State = 0;
   float X = 0;

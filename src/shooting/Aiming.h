@@ -16,3 +16,13 @@ void ShowMouse();
 // Hides the pointer and keeps it on rows 210..479 of the scene surface.
 void LockMouse(const Surface& scene);
 void UnlockMouse();
+
+// Unlocks the pointer when it goes out of scope, so a scene or the practice
+// screen gives it back shown and free however it ends, even by the window
+// closing inside one of its events.
+struct PointerRelease {
+  PointerRelease() = default;
+  PointerRelease(const PointerRelease&) = delete;
+  PointerRelease& operator=(const PointerRelease&) = delete;
+  ~PointerRelease() { UnlockMouse(); }
+};

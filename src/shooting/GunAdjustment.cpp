@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/Surface.h"
 #include "shooting/Aiming.h"
+#include "shooting/ShootingScene.h"
 
 namespace {
 
@@ -26,32 +27,6 @@ constexpr int kFramesPerTiming = 30;
 // The top of the pointer's reach: the first move pans the view up.
 constexpr int kPointerStartX = 320;
 constexpr int kPointerStartY = 210;
-// The pan is a fixed amount per frame, tuned for thirty frames a second.
-constexpr double kFrameSeconds = 1.0 / 30.0;
-
-// Gives the pointer back, shown and free, however the screen is left: by
-// its own end, or by the program ending from inside one of its events.
-struct PointerRelease {
-  PointerRelease() = default;
-  PointerRelease(const PointerRelease&) = delete;
-  PointerRelease& operator=(const PointerRelease&) = delete;
-  ~PointerRelease() { UnlockMouse(); }
-};
-
-// A rectangle grows from the middle of the view, uncovering picWork.
-void OpeningWipe(const Surface& from, Surface& to) {
-  int left = kViewWidth / 2;
-  int top = kViewHeight / 2;
-  int width = 0;
-  int height = 0;
-  for (int step = 0; step < 121; ++step) {
-    left -= 3;
-    top -= 2;
-    width += 6;
-    height += 4;
-    BlockTransfer(to, left, top, width, height, from, left, top, RasterOp::Copy);
-  }
-}
 
 void LoadAdjustmentPictures(GameState& game) {
   LoadPicture(game.picLandscape, "art/ga01.bmp");
@@ -90,28 +65,13 @@ void Pan(GameState& game) {
   game.ScrollY = Clamp(game.ScrollY + game.ScrollDY, kMostScrollY);
 }
 
-// Handles the pending events, then sleeps (still handling events) until the
-// next frame is due, so that the fixed pan per frame feels the same on every
-// machine. A late frame does not make the following ones hurry.
-void WaitForNextFrame(GameState& game, double& frameDue) {
-  ProcessEvents();
-  frameDue += kFrameSeconds;
-  const double now = RawClockSeconds();
-  if (frameDue < now) frameDue = now;
-  while (game.SceneDone == kFalse && RawClockSeconds() < frameDue) {
-    IdleUntil(frameDue);
-    ProcessEvents();
-  }
-}
-
 void RunAdjustmentLoop(GameState& game) {
   int frameCount = 0;
-  double frameDue = RawClockSeconds();
   while (game.SceneDone == kFalse) {
     TimeFrames(game, frameCount);
     DrawAdjustmentFrame(game);
     Pan(game);
-    WaitForNextFrame(game, frameDue);
+    PaceSceneFrame(game);
   }
 }
 
@@ -123,7 +83,7 @@ void DrawGunAdjustmentScreen(GameState& game) {
   LoadAdjustmentPictures(game);
   LockMouse(game.picMain);
   const PointerRelease release;
-  OpeningWipe(game.picWork, game.picMain);
+  OpeningWipe(game.picMain, game.picWork);
   game.WaitStart = Timer();
   game.ScrollX = kStartScrollX;
   game.ScrollY = kStartScrollY;

@@ -48,7 +48,7 @@ void BagBird(GameState& game, const FlushBird& bird) {
 }
 
 void StartFall(FlushBird& bird) {
-  bird.State = 2;
+  bird.State = BirdFalling;
   bird.VY = 1.0f;
   bird.FrameInterval = 0.06f;
   bird.StepTime = Timer();

@@ -38,11 +38,6 @@ constexpr float kAfterLastShell = 2;
 constexpr int kFlockSlots = 8;
 constexpr int16_t kFarthestFlush = 8;
 
-// Bird states.
-constexpr int16_t BirdGone = 0;
-constexpr int16_t BirdFlying = 1;
-constexpr int16_t BirdFalling = 2;
-
 // Where the birds fly off the landscape.
 constexpr float kLandscapeRight = 2400;
 constexpr float kOffLeftOrTop = -64;
@@ -67,15 +62,6 @@ struct SceneLocals {
   float BirdScale = 1;
   int FrameCount = 0;
   int BirdsGone = 0;
-};
-
-// However the scene ends, even by the window closing in the middle of it,
-// the pointer is set free and shown again.
-struct PointerRelease {
-  PointerRelease() = default;
-  PointerRelease(const PointerRelease&) = delete;
-  PointerRelease& operator=(const PointerRelease&) = delete;
-  ~PointerRelease() { UnlockMouse(); }
 };
 
 Covey& FlushedCovey(GameState& game) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventDispatch.h"
 #include "core/GameState.h"
 #include "core/HuntLoop.h"
 #include "core/ScreenLayout.h"
@@ -192,6 +193,51 @@ TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
     if (sound.path.rfind("audio/dc", 0) == 0) calls.push_back(sound.path);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"audio/dc1.wav", "audio/dc4.wav"}));
+  EXPECT_FALSE(game->Hunting);
+}
+
+// The same hunt on to a shot: the flushed flock's first flying bird is put
+// under the sight as the trigger is pulled, so the shot must bring it down
+// into the bag, which then shows until the field comes back.
+TEST_F(HuntLoopTest, AFlushedBirdShotGoesIntoTheBagAndTheBagShows) {
+  WriteOpenMap(programDirectory / "field1.map", 56, 72);
+  game->DogChoice = 1;
+  SeedRandom(5);
+  int16_t phaseDuringBag = -1;
+  int16_t coveyBefore = 0;
+  GameState* state = game.get();
+  SetEventHandler([&, state](const ControlEvent& event) {
+    if (event.kind == EventKind::KeyDown && event.keyCode == 'B') phaseDuringBag = state->HuntPhase;
+    DispatchEvent(*state, event);
+    if (event.kind != EventKind::MouseDown || state->HuntPhase != PhaseShooting) return;
+    coveyBefore = state->Coveys[size_t(state->FoundCovey)].Count;
+    for (FlushBird& bird : state->Flock) {
+      if (bird.State != BirdFlying) continue;
+      bird.X = state->ShotLocX - 20;
+      bird.Y = state->ShotLocY - 20;
+      break;
+    }
+  });
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const Point free = Middle(layout::kDogCommand[1]);
+  const Point flush = Middle(layout::kDogCommand[4]);
+  const Point exit = Middle(layout::kPlayScreen[0]);
+  const double now = RawClockSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  ScheduleClick(now + 1, free.x, free.y);
+  ScheduleClick(now + 90, flush.x, flush.y);
+  ScheduleClick(now + 92, 320, 345);
+  ScheduleKey(now + 93, "escape");
+  ScheduleKey(now + 94.5, "b");
+  ScheduleClick(now + 98, exit.x, exit.y);
+  RunFor(99);
+
+  EXPECT_EQ(game->BirdsHit, 1);
+  int bagged = 0;
+  for (const BagTally& tally : game->GameBag) bagged += tally.CountA + tally.CountB;
+  EXPECT_EQ(bagged, 1);
+  EXPECT_EQ(game->Coveys[size_t(game->FoundCovey)].Count, coveyBefore - 1);
+  EXPECT_EQ(phaseDuringBag, PhaseGameBag);
   EXPECT_FALSE(game->Hunting);
 }
 

@@ -25,7 +25,7 @@ class HitsTest : public GameTest {
   static FlushBird FlyingBird(float x, float y, int16_t species = 3, int16_t plumageRow = 0,
                               float vx = -6.0f) {
     FlushBird bird;
-    bird.State = 1;
+    bird.State = BirdFlying;
     bird.X = x;
     bird.Y = y;
     bird.VX = vx;
@@ -84,7 +84,7 @@ TEST_F(HitsTest, HitBoxIsTheRoundedUpperLeft40PixelsOfTheSprite) {
     EXPECT_EQ(game->HitRect.Right, c.box.Right) << where;
     EXPECT_EQ(game->HitRect.Bottom, c.box.Bottom) << where;
     EXPECT_EQ(game->BirdsHit, c.hit ? 1 : 0) << where;
-    EXPECT_EQ(game->Flock[1].State, c.hit ? 2 : 1) << where;
+    EXPECT_EQ(game->Flock[1].State, c.hit ? BirdFalling : BirdFlying) << where;
     EXPECT_EQ(game->FeatherFrames, c.hit ? 1 : 0) << where;
     if (!c.hit) {
       // A miss draws no random numbers.
@@ -117,7 +117,7 @@ TEST_F(HitsTest, AHitBirdFallsAndGoesIntoTheBagByPlumage) {
     }
     const FlushBird& bird = game->Flock[2];
     EXPECT_EQ(game->BirdsHit, 1);
-    EXPECT_EQ(bird.State, 2);
+    EXPECT_EQ(bird.State, BirdFalling);
     EXPECT_EQ(bird.VY, 1.0f);
     EXPECT_EQ(bird.VX, 7.5f);  // the fall carries the bird on sideways
     EXPECT_EQ(bird.FrameInterval, 0.06f);
@@ -134,9 +134,9 @@ TEST_F(HitsTest, OneShotHitsEveryBirdUnderItAndTheLastGivesTheFeathers) {
   game->Flock[3] = FlyingBird(1010, 590, 5, 256);
   for (int w = 1; w <= 3; ++w) Shoot(w, 1020, 605);
   EXPECT_EQ(game->BirdsHit, 2);
-  EXPECT_EQ(game->Flock[1].State, 2);
-  EXPECT_EQ(game->Flock[2].State, 1);
-  EXPECT_EQ(game->Flock[3].State, 2);
+  EXPECT_EQ(game->Flock[1].State, BirdFalling);
+  EXPECT_EQ(game->Flock[2].State, BirdFlying);
+  EXPECT_EQ(game->Flock[3].State, BirdFalling);
   EXPECT_EQ(game->GameBag[1].CountA, 1);
   EXPECT_EQ(game->GameBag[3].CountA + game->GameBag[3].CountB, 0);
   EXPECT_EQ(game->GameBag[4].CountB, 1);
@@ -164,7 +164,7 @@ TEST_F(HitsTest, AFallingBirdHitAgainCountsTwiceAndRestartsItsFall) {
   EXPECT_EQ(game->BirdsHit, 2);
   EXPECT_GT(game->BirdsHit, game->Coveys[1].Count);
   EXPECT_EQ(game->GameBag[5].CountA, 2);
-  EXPECT_EQ(bird.State, 2);
+  EXPECT_EQ(bird.State, BirdFalling);
   EXPECT_EQ(bird.VY, 1.0f);
   EXPECT_EQ(bird.Frame, 0);
   EXPECT_EQ(bird.StepTime, Timer());
