@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "dog/DogCommands.h"
 #include "dog/Kennel.h"
+#include "field/AmbientSounds.h"
 #include "field/PanelButtons.h"
 #include "hunter/WalkOrders.h"
 #include "menus/MenuScreens.h"
@@ -102,6 +103,9 @@ void DispatchEvent(GameState& game, const ControlEvent& event) {
       if (event.kind == EventKind::MouseUp && InsideCheckBox(game.chkFullScreen, event)) {
         chkFullScreen_MouseUp(game);
       }
+      break;
+    case kTmrAmbient:
+      if (event.kind == EventKind::Timer) tmrAmbient_Timer(game);
       break;
     case kChkInvertY:
       if (event.kind == EventKind::Click) chkInvertY_Click(game);

@@ -13,6 +13,7 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/Surface.h"
 
 const char* const kChooseDogMessage = " Please select a Dog first";
 const char* const kChooseGunMessage = " Please select a Gun first";
@@ -40,6 +41,9 @@ bool ChoicesMade(const GameState& game) {
 void ShowHuntingScreen(GameState& game) {
   SetVisible(game.picMain, false);
   SetVisible(game.picPlay, true);
+  // A hunt left from the map view would otherwise leave the map and the
+  // view button's "Field View" face on the panel for the next one.
+  ClearSurface(game.picPlay);
   ResizeSurface(game.picWork, kFieldSize, kFieldSize);
   ClearPicture(game.picLandscape);
   LoadPicture(game.picTile, "art/ts0" + std::to_string(game.HuntArea) + ".bmp");

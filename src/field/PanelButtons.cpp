@@ -1,12 +1,33 @@
 #include "field/PanelButtons.h"
 
+#include "bag/GameBag.h"
 #include "core/GameState.h"
 #include "core/Numbers.h"
+#include "core/ScreenLayout.h"
+#include "field/BitmapText.h"
+#include "field/MapView.h"
 #include "platform/Controls.h"
+#include "platform/Surface.h"
 
 namespace {
 
 constexpr int kExitButton = 0;
+constexpr int kViewButton = 1;
+constexpr int kBagButton = 2;
+
+// The view button's two faces in the stored picture sheet.
+constexpr Point kMapViewPicture = {250, 134};
+constexpr Point kFieldViewPicture = {250, 84};
+
+// Where the notice covers the field until the first map frame.
+constexpr int16_t kNoticeX = 180;
+constexpr int16_t kNoticeY = 220;
+
+void ShowViewButton(GameState& game, Point picture) {
+  const Rect button = layout::kPlayScreen[kViewButton];
+  BlockTransfer(game.picPlay, button.left, button.top, button.width, button.height, game.picAlpha,
+                picture.x, picture.y, RasterOp::Copy);
+}
 
 // Ends the hunt after the current frame; an open map view or game bag ends
 // too, since their loops watch the phase.
@@ -17,8 +38,56 @@ void LeaveHunt(GameState& game) {
   game.HuntPhase = PhaseFieldView;
 }
 
+void OpenMapView(GameState& game) {
+  int16_t x = kNoticeX;
+  DrawText(game, "Preparing Map", x, kNoticeY, game.picPlay);
+  game.HuntPhase = PhaseMapView;
+  ShowViewButton(game, kFieldViewPicture);
+  DrawZoomMap(game);
+}
+
+// Any phase but the field view (map view, game bag, a flush that is due)
+// goes back to the field; the open loop then ends by itself.
+void ViewButton(GameState& game) {
+  if (game.HunterWalking != kFalse) return;
+  if (game.HuntPhase != PhaseFieldView) {
+    game.HuntPhase = PhaseFieldView;
+    ShowMapViewButton(game);
+    return;
+  }
+  OpenMapView(game);
+}
+
+void BagButton(GameState& game) {
+  if (game.HunterWalking != kFalse) return;
+  if (game.HuntPhase != PhaseFieldView) {
+    // Closing the map view this way also gives the view button its field face.
+    if (game.HuntPhase == PhaseMapView) ShowMapViewButton(game);
+    game.HuntPhase = PhaseFieldView;
+    return;
+  }
+  game.HuntPhase = PhaseGameBag;
+  DrawGameBag(game);
+}
+
 }  // namespace
 
+void ShowMapViewButton(GameState& game) {
+  ShowViewButton(game, kMapViewPicture);
+}
+
 void lblPlayScreen_MouseDown(GameState& game, int index) {
-  if (index == kExitButton) LeaveHunt(game);
+  switch (index) {
+    case kExitButton:
+      LeaveHunt(game);
+      break;
+    case kViewButton:
+      ViewButton(game);
+      break;
+    case kBagButton:
+      BagButton(game);
+      break;
+    default:
+      break;
+  }
 }

@@ -4,3 +4,6 @@
 struct GameState;
 
 void lblPlayScreen_MouseDown(GameState& game, int index);
+
+// Shows "Map View" on the view button: the field is on screen again.
+void ShowMapViewButton(GameState& game);

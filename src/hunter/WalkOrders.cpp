@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Numbers.h"
-#include "core/ScreenLayout.h"
+#include "field/PanelButtons.h"
 #include "hunter/PathSearch.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
@@ -21,7 +21,6 @@ constexpr int kViewMargin = 8;  // the view's left and top edge lie 8 tiles off 
 constexpr double kCentre = 240;
 constexpr double kAngleConstant = 3.141;
 constexpr int kDecideAtOnce = 32;
-constexpr Point kFieldViewPicture = {250, 134};
 
 struct Tile {
   int x;
@@ -44,14 +43,6 @@ Tile MapTileAt(float x, float y) {
 void StartWalkingSound(GameState& game) {
   game.WalkSoundHabitat = game.FieldMap(game.HunterX, game.HunterY).Habitat;
   PlaySound("audio/w" + std::to_string(game.WalkSoundHabitat) + ".wav", SoundMode::Loop);
-}
-
-// Back to the field view, with the view button showing "Map View" again.
-void CloseMapView(GameState& game) {
-  game.HuntPhase = PhaseFieldView;
-  const Rect button = layout::kPlayScreen[1];
-  BlockTransfer(game.picPlay, button.left, button.top, button.width, button.height, game.picAlpha,
-                kFieldViewPicture.x, kFieldViewPicture.y, RasterOp::Copy);
 }
 
 // The facing for a click at `degrees` from the screen's centre, or -1 where
@@ -96,7 +87,8 @@ void MapViewPress(GameState& game, int button, float x, float y) {
   if (button != kLeftButton) return;
   const Tile tile = MapTileAt(x, y);
   if (!OrderWalk(game, tile.x, tile.y)) return;
-  CloseMapView(game);
+  game.HuntPhase = PhaseFieldView;
+  ShowMapViewButton(game);
 }
 
 Pointer FieldPointer(const GameState& game, float x, float y, Pointer current) {

@@ -1,0 +1,27 @@
+#include "field/AmbientSounds.h"
+
+#include <string>
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "platform/Controls.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+
+namespace {
+
+constexpr int kChancesInTen = 7;
+constexpr int kSoundCount = 3;
+constexpr float kShortestSeconds = 2;
+constexpr float kIntervalSpread = 5;
+
+}  // namespace
+
+void tmrAmbient_Timer(GameState& game) {
+  if (FloorToInt(Rnd() * 10) < kChancesInTen) {
+    const int sound = FloorToInt(Rnd() * kSoundCount) + 1;
+    PlaySound("audio/am" + std::to_string(sound) + ".wav", SoundMode::NoStop);
+  }
+  const float milliseconds = (kIntervalSpread * Rnd() + kShortestSeconds) * 1000.0f;
+  SetInterval(game.tmrAmbient, RoundHalfEven(milliseconds));
+}

@@ -1,0 +1,85 @@
+#include "field/MapView.h"
+
+#include <cstddef>
+
+#include "birds/Coveys.h"
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr int kCellPixels = 4;
+// Only cells 1..120 fit the field's place on the hunting screen.
+constexpr int kShownPixels = 480;
+constexpr int kCoveyRadius = 2;
+constexpr int kFigureRadius = 5;
+constexpr Color kCoveyColor = {255, 255, 0};
+constexpr Color kHunterColor = {255, 0, 0};
+constexpr Color kDogColor = {0, 0, 255};
+
+bool StillOpen(const GameState& game) {
+  return game.HuntPhase == PhaseMapView;
+}
+
+Point OnMap(int tileX, int tileY) {
+  return {kCellPixels * tileX, kCellPixels * tileY};
+}
+
+// While the covey overlay is on, the coveys walk one step a frame.
+void DrawCoveys(GameState& game) {
+  if (game.ShowCoveys == kFalse) return;
+  for (size_t c = 0; c < game.Coveys.size(); ++c) {
+    CoveyAI(game, int(c));
+    const Covey& covey = game.Coveys[c];
+    if (covey.Count > 0) {
+      DrawCircle(game.picWork, OnMap(covey.TileX, covey.TileY), kCoveyRadius, kCoveyColor);
+    }
+  }
+}
+
+// A frame waits for the next clock tick, handling events meanwhile, so the
+// map view neither spins a core nor walks the coveys faster than the field.
+void WaitForNextTick(const GameState& game) {
+  const double next = RawClockSeconds() + SecondsToNextTick();
+  ProcessEvents();
+  while (StillOpen(game) && RawClockSeconds() < next) {
+    IdleUntil(next);
+    ProcessEvents();
+  }
+}
+
+}  // namespace
+
+void DrawZoomMapColumn(GameState& game, int x) {
+  for (int y = 1; y <= kMapCells; ++y) {
+    const MapCell& cell = game.FieldMap(x, y);
+    BlockTransfer(game.picWork, kCellPixels * (x - 1), kCellPixels * (y - 1), kCellPixels,
+                  kCellPixels, game.picTile, cell.SheetX, cell.SheetY, RasterOp::Copy);
+  }
+}
+
+void FinishZoomMapFrame(GameState& game) {
+  DrawCoveys(game);
+  DrawCircle(game.picWork, OnMap(game.HunterX, game.HunterY), kFigureRadius, kHunterColor);
+  DrawCircle(game.picWork, OnMap(game.Dog.TileX, game.Dog.TileY), kFigureRadius, kDogColor);
+  BlockTransfer(game.picPlay, 0, 0, kShownPixels, kShownPixels, game.picWork, 0, 0, RasterOp::Copy);
+}
+
+void DrawZoomMapFrame(GameState& game) {
+  for (int x = 1; x <= kMapCells; ++x) DrawZoomMapColumn(game, x);
+  FinishZoomMapFrame(game);
+}
+
+void DrawZoomMap(GameState& game) {
+  do {
+    for (int x = 1; x <= kMapCells; ++x) {
+      DrawZoomMapColumn(game, x);
+      ProcessEvents();
+    }
+    FinishZoomMapFrame(game);
+    WaitForNextTick(game);
+  } while (StillOpen(game));
+}
