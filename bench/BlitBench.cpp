@@ -5,20 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "PatternSurface.h"
 #include "platform/Surface.h"
 
 namespace {
-
-Surface PatternSurface(int width, int height) {
-  Surface surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.resize(size_t(width) * size_t(height));
-  for (size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
-  }
-  return surface;
-}
 
 constexpr int SpriteSize = 50;
 constexpr size_t SpriteBytes = 2 * SpriteSize * SpriteSize * sizeof(uint32_t);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "PatternSurface.h"
 #include "core/GameState.h"
 #include "field/FieldView.h"
 #include "platform/Surface.h"
@@ -19,17 +20,6 @@ namespace {
 constexpr int kHunterTile = 64;
 constexpr int kViewCells = 17;
 constexpr int kWorkSize = 544;
-
-Surface PatternSurface(int width, int height) {
-  Surface surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.resize(size_t(width) * size_t(height));
-  for (size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
-  }
-  return surface;
-}
 
 // A hunt in progress: sheets the size of the real ones, the hunter standing
 // at the start area's middle and the dog beside him.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "PatternSurface.h"
 #include "core/GameState.h"
 #include "field/MapView.h"
 #include "platform/Surface.h"
@@ -16,17 +17,6 @@ namespace {
 
 constexpr int64_t kFrameBytes =
     (int64_t(kMapCells) * kMapCells * 4 * 4 + 480 * 480) * int64_t(sizeof(uint32_t));
-
-Surface PatternSurface(int width, int height) {
-  Surface surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.resize(size_t(width) * size_t(height));
-  for (size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
-  }
-  return surface;
-}
 
 // Sheets of the real sizes and ground tiles spread over the whole sheet.
 std::unique_ptr<GameState> MapViewState() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "PatternSurface.h"
 #include "core/GameState.h"
 #include "shooting/SheetScaling.h"
 #include "shooting/ShootingScene.h"
@@ -20,17 +21,6 @@ constexpr int kSceneWidth = 640;
 constexpr int kSceneHeight = 480;
 constexpr int kGunWidth = 350;
 constexpr int kGunHeight = 270;
-
-Surface PatternSurface(int width, int height) {
-  Surface surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.resize(size_t(width) * size_t(height));
-  for (size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
-  }
-  return surface;
-}
 
 // A bird sheet with round birds in every cell and their masks below.
 Surface BirdSheet() {

@@ -41,12 +41,29 @@ class HuntLoopTest : public GameTest {
 
   // Clicks a hunting hotspot and, `seconds` into the hunt, the Exit button.
   void HuntFor(int area, double seconds) {
-    const Point exit = Middle(layout::kPlayScreen[0]);
     const Point hunt = Middle(layout::kMainScreen[size_t(area + 1)]);
     const double now = RawClockSeconds();
     ScheduleClick(now + 0.05, hunt.x, hunt.y);
-    ScheduleClick(now + 0.05 + seconds, exit.x, exit.y);
+    ScheduleExit(now + 0.05 + seconds);
     RunFor(seconds + 0.2);
+  }
+
+  // Hunts area 1, frees the dog at 1 s and orders the flush at 90 s, by
+  // when the dog has pointed; returns the hunt's start on the clock.
+  double ScheduleHuntToAFlush() {
+    const Point hunt = Middle(layout::kMainScreen[2]);
+    const Point free = Middle(layout::kDogCommand[1]);
+    const Point flush = Middle(layout::kDogCommand[4]);
+    const double now = RawClockSeconds();
+    ScheduleClick(now + 0.05, hunt.x, hunt.y);
+    ScheduleClick(now + 1, free.x, free.y);
+    ScheduleClick(now + 90, flush.x, flush.y);
+    return now;
+  }
+
+  static void ScheduleExit(double time) {
+    const Point exit = Middle(layout::kPlayScreen[0]);
+    ScheduleClick(time, exit.x, exit.y);
   }
 
   int32_t SavedHunts(int dog) const {
@@ -152,11 +169,10 @@ void WriteOpenMap(const fs::path& path, int birdsLow = 10, int birdsHigh = 20) {
 TEST_F(HuntLoopTest, ClickOnTheFieldWalksTheHunterThere) {
   WriteOpenMap(programDirectory / "field1.map");
   const Point hunt = Middle(layout::kMainScreen[2]);
-  const Point exit = Middle(layout::kPlayScreen[0]);
   const double now = RawClockSeconds();
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
   ScheduleClick(now + 0.5, 224 + 16 + 64, 224 + 16);
-  ScheduleClick(now + 3.5, exit.x, exit.y);
+  ScheduleExit(now + 3.5);
   RunFor(3.7);
   EXPECT_FALSE(game->Hunting);
   EXPECT_FALSE(game->HunterWalking);
@@ -174,17 +190,10 @@ TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
   WriteOpenMap(programDirectory / "field1.map", 56, 72);
   game->DogChoice = 1;
   SeedRandom(5);
-  const Point hunt = Middle(layout::kMainScreen[2]);
-  const Point free = Middle(layout::kDogCommand[1]);
-  const Point flush = Middle(layout::kDogCommand[4]);
-  const Point exit = Middle(layout::kPlayScreen[0]);
-  const double now = RawClockSeconds();
-  ScheduleClick(now + 0.05, hunt.x, hunt.y);
-  ScheduleClick(now + 1, free.x, free.y);
-  ScheduleClick(now + 90, flush.x, flush.y);
+  const double now = ScheduleHuntToAFlush();
   // The flush opens the shooting scene: Esc ends it, then the bag shows.
   ScheduleKey(now + 91, "escape");
-  ScheduleClick(now + 98, exit.x, exit.y);
+  ScheduleExit(now + 98);
   RunFor(99);
   EXPECT_GE(game->Kennel[0].CoveysFound, 1);
   EXPECT_EQ(game->Dog.State, DogStaying);
@@ -218,18 +227,11 @@ TEST_F(HuntLoopTest, AFlushedBirdShotGoesIntoTheBagAndTheBagShows) {
       break;
     }
   });
-  const Point hunt = Middle(layout::kMainScreen[2]);
-  const Point free = Middle(layout::kDogCommand[1]);
-  const Point flush = Middle(layout::kDogCommand[4]);
-  const Point exit = Middle(layout::kPlayScreen[0]);
-  const double now = RawClockSeconds();
-  ScheduleClick(now + 0.05, hunt.x, hunt.y);
-  ScheduleClick(now + 1, free.x, free.y);
-  ScheduleClick(now + 90, flush.x, flush.y);
+  const double now = ScheduleHuntToAFlush();
   ScheduleClick(now + 92, 320, 345);
   ScheduleKey(now + 93, "escape");
   ScheduleKey(now + 94.5, "b");
-  ScheduleClick(now + 98, exit.x, exit.y);
+  ScheduleExit(now + 98);
   RunFor(99);
 
   EXPECT_EQ(game->BirdsHit, 1);

@@ -41,14 +41,7 @@ class MapViewTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    LoadStoredPictures(*game);
-    SetVisible(game->picMain, false);
-    SetVisible(game->picPlay, true);
-    for (Hotspot& button : game->lblPlayScreen) {
-      SetEnabled(button, true);
-      SetVisible(button, true);
-    }
-    game->Hunting = kTrue;
+    ShowHuntingScreen();
     game->picTile = NumberedSheet();
     ResizeSurface(game->picWork, 544, 544);
     for (int x = kMapMin; x <= kMapMax; ++x) {

@@ -45,14 +45,7 @@ class PanelButtonsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    LoadStoredPictures(*game);
-    SetVisible(game->picMain, false);
-    SetVisible(game->picPlay, true);
-    for (Hotspot& button : game->lblPlayScreen) {
-      SetEnabled(button, true);
-      SetVisible(button, true);
-    }
-    game->Hunting = kTrue;
+    ShowHuntingScreen();
     game->HuntArea = 1;
     LoadPicture(game->picTile, "art/ts01.bmp");
     for (int x = kMapMin; x <= kMapMax; ++x) {

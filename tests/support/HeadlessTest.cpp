@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "core/EventDispatch.h"
+#include "core/Numbers.h"
+#include "core/StoredPictures.h"
 #include "core/WindowControls.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -155,4 +158,15 @@ void HeadlessTest::ScheduleMove(double time, int x, int y) {
   event.x = x;
   event.y = y;
   ScheduleInput(event);
+}
+
+void GameTest::ShowHuntingScreen() {
+  LoadStoredPictures(*game);
+  SetVisible(game->picMain, false);
+  SetVisible(game->picPlay, true);
+  for (Hotspot& button : game->lblPlayScreen) {
+    SetEnabled(button, true);
+    SetVisible(button, true);
+  }
+  game->Hunting = kTrue;
 }

@@ -42,6 +42,10 @@ class GameTest : public HeadlessTest {
  protected:
   void SetUp() override;
 
+  // A hunt under way on the hunting screen: stored pictures loaded, the
+  // menu hidden, the panel's buttons live.
+  void ShowHuntingScreen();
+
   std::unique_ptr<GameState> game;
 };
 
