@@ -50,9 +50,41 @@ std::vector<uint32_t> ReadPixels(SDL_Surface* image) {
   return pixels;
 }
 
+// The game's largest picture has under two million pixels; a header that
+// declares far more is damaged or hostile, and the decoder would allocate it
+// all before finding the file short.
+constexpr int64_t kMostPicturePixels = 4096 * 4096;
+
+// Reads the size a BMP header declares and rewinds; false when it is larger
+// than any picture of the game or cannot be read.
+bool DeclaredSizeFits(SDL_RWops* source) {
+  constexpr int kFileHeaderBytes = 14;
+  constexpr uint32_t kCoreHeaderBytes = 12;
+  const Sint64 start = SDL_RWtell(source);
+  if (SDL_RWseek(source, kFileHeaderBytes, RW_SEEK_CUR) < 0) return false;
+  const uint32_t headerBytes = SDL_ReadLE32(source);
+  int64_t width = 0;
+  int64_t height = 0;
+  if (headerBytes == kCoreHeaderBytes) {
+    width = SDL_ReadLE16(source);
+    height = SDL_ReadLE16(source);
+  } else {
+    width = int32_t(SDL_ReadLE32(source));
+    height = int32_t(SDL_ReadLE32(source));
+  }
+  if (SDL_RWseek(source, start, RW_SEEK_SET) < 0) return false;
+  if (width < 0) width = -width;
+  if (height < 0) height = -height;
+  return width * height <= kMostPicturePixels;
+}
+
 // Decodes a BMP into 0x00RRGGBB pixels; false when it cannot be read.
 bool DecodePicture(SDL_RWops* source, int& width, int& height, std::vector<uint32_t>& pixels) {
   if (source == nullptr) return false;
+  if (!DeclaredSizeFits(source)) {
+    SDL_RWclose(source);
+    return false;
+  }
   SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
   if (loaded == nullptr) return false;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);

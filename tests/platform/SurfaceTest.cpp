@@ -236,7 +236,16 @@ TEST_F(SurfaceLoadPicture, KeepsSizeUnlessTakingPictureSize) {
 TEST_F(SurfaceLoadPicture, UnreadableFileLeavesSurfaceAsItWas) {
   std::ofstream(directory_ / "art/corrupt.bmp") << "BM this is not a picture";
   std::ofstream(directory_ / "art/empty.bmp");
-  for (const char* name : {"art/missing.bmp", "art/corrupt.bmp", "art/empty.bmp", "art"}) {
+  // A header that declares 100,000 x 100,000 pixels over three real ones.
+  WriteBmp("art/huge.bmp", 3, 2, SmallPicture, SDL_PIXELFORMAT_BGR24);
+  {
+    std::fstream file(directory_ / "art/huge.bmp", std::ios::in | std::ios::out | std::ios::binary);
+    const char size[8] = {'\xA0', '\x86', '\x01', '\x00', '\xA0', '\x86', '\x01', '\x00'};
+    file.seekp(18);
+    file.write(size, sizeof size);
+  }
+  for (const char* name :
+       {"art/missing.bmp", "art/corrupt.bmp", "art/empty.bmp", "art", "art/huge.bmp"}) {
     SCOPED_TRACE(name);
     Surface surface = SurfaceOfSize(2, 2);
     surface.takesPictureSize = true;
