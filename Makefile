@@ -2,10 +2,13 @@
 # Debian packages are there, then builds in build/ (the program's directory).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-sanitize setup bench previews clean
+.PHONY: run test build build-sanitize setup setup-tests bench fuzz previews clean
 
 setup:
 	@bash scripts/install-deps.sh
+
+setup-tests:
+	@bash scripts/install-deps.sh --tests
 
 build: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -18,13 +21,20 @@ build-sanitize: setup
 run: build
 	cd build && ./thistlebrook
 
-# Every test twice: in the normal build and under AddressSanitizer and UBSan.
-test: build build-sanitize
+# Every test twice, in the normal build and under AddressSanitizer and UBSan,
+# then a short run of each fuzz target.
+test: setup-tests build build-sanitize
 	cd build && ctest --output-on-failure -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
+	FUZZ_SECONDS=30 bash scripts/fuzz.sh --build build-fuzz --content build
+
+# libFuzzer targets with clang, ASan and UBSan; FUZZ_SECONDS per target
+# (default 45).
+fuzz: setup-tests build
+	bash scripts/fuzz.sh --build build-fuzz --content build
 
 bench: build
 	./build/thistlebrook_bench
@@ -34,4 +44,4 @@ previews: build
 	./build/tools/thistlebrook_content build --previews build/previews
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

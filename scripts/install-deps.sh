@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need,
-# and only those that are missing.
+# Installs the Debian packages that building and playing need (and with
+# --tests, testing too), and only those that are missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,13 @@ packages=(
   libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+# With --tests, also what the full test run needs: clang with its fuzzing and
+# sanitizer runtimes for the fuzz targets, and an X server with an input tool
+# for playing the game in a real window.
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(clang libclang-rt-14-dev xvfb xdotool)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
