@@ -34,8 +34,10 @@ void SetUpHotspots(std::array<Hotspot, N>& hotspots, int control, Surface& paren
 }
 
 void SetUpSurfaces(GameState& game) {
+  // The screens keep the 640x480 their hotspots are laid on, whatever size a
+  // picture file has: a smaller one would leave the buttons off the surface
+  // and out of the pointer's reach.
   SetUpSurface(game.picMain, kPicMain, layout::kScreenWidth, layout::kScreenHeight, true);
-  game.picMain.takesPictureSize = true;
   SetUpSurface(game.picPlay, kPicPlay, layout::kScreenWidth, layout::kScreenHeight, true);
   SetUpSurface(game.picWork, kPicWork, 544, 544, false);
   SetUpSurface(game.picTile, kPicTile, 0, 0, false);
