@@ -14,7 +14,7 @@ packages=(
 # sanitizer runtimes for the fuzz targets, and an X server with an input tool
 # for playing the game in a real window.
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(clang libclang-rt-14-dev xvfb xdotool)
+  packages+=(clang libclang-rt-14-dev xvfb xdotool x11-apps x11-utils)
 fi
 
 missing=()
