@@ -16,22 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatch.h"
 #include "core/GameState.h"
 #include "core/HuntLoop.h"
 #include "core/ScreenLayout.h"
 #include "core/Startup.h"
-#include "dog/DogCommands.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
-#include "platform/InputScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/SettingsFile.h"
 #include "support/HeadlessTest.h"
+#include "support/ScriptedPlayer.h"
 
 namespace fs = std::filesystem;
 
@@ -42,12 +40,6 @@ namespace {
 // cannot be caught from inside; the test runner's time limit ends that one.
 constexpr double kHuntDeadline = 240;
 constexpr double kHungAfter = 600;
-constexpr double kGlanceSeconds = 0.25;
-constexpr int kTilePixels = 32;
-constexpr int kViewReach = 7;
-// The hunting panel's buttons.
-constexpr size_t kExitButton = 0;
-constexpr size_t kBagButton = 2;
 
 // The picture that stands in for a picture of the wrong size.
 constexpr int kWrongWidth = 16;
@@ -57,27 +49,6 @@ constexpr int kWrongHeight = 12;
 constexpr int kDesktopWidth = 1024;
 
 struct GameStuck {};
-
-Point Middle(Rect rect) {
-  return {rect.left + rect.width / 2, rect.top + rect.height / 2};
-}
-
-void ClickAt(double time, Point point) {
-  ScriptEvent event;
-  event.time = time;
-  event.action = ScriptAction::Click;
-  event.x = point.x;
-  event.y = point.y;
-  ScheduleInput(event);
-}
-
-void KeyAt(double time, const char* key) {
-  ScriptEvent event;
-  event.time = time;
-  event.action = ScriptAction::Key;
-  event.text = key;
-  ScheduleInput(event);
-}
 
 // ---------------------------------------------------------------------------
 // The damage.
@@ -494,209 +465,14 @@ std::vector<DamageCase> AllCases() {
   return cases;
 }
 
-// ---------------------------------------------------------------------------
-// The player.
-
-struct Tile {
-  int x = 0;
-  int y = 0;
-  auto operator<=>(const Tile&) const = default;
-};
-
-// Plays one hunt to a flush: walks up to the nearest covey (or has a
-// pointing dog flush it), fires three shots with a bird put under the first,
-// opens and closes the game bag and leaves by Exit. Between its glances (a
-// scheduled key the game never sees) it reports what it sees to `look`.
-class Player {
- public:
-  enum class Step { Flush, OpenBag, CloseBag, Exit, Done };
-
-  Player(GameState& game, std::function<void()> look) : game_(game), look_(std::move(look)) {}
-
-  void Begin(double start) {
-    start_ = start;
-    step_ = Step::Flush;
-    scenes_ = 0;
-    hits_ = 0;
-    bagShown_ = false;
-    inScene_ = false;
-    leftInTime_ = true;
-    order_.reset();
-    failed_.clear();
-    ScheduleGlance(start + kGlanceSeconds);
-  }
-
-  int Scenes() const { return scenes_; }
-  int Hits() const { return hits_; }
-  bool BagShown() const { return bagShown_; }
-  bool LeftInTime() const { return leftInTime_; }
-
-  // Glances outside a hunt only report what the player sees.
-  static void GlanceAt(double time) { ScheduleGlance(time); }
-
-  void Handle(const ControlEvent& event) {
-    if (event.kind == EventKind::KeyPress && event.character == 'k') return;
-    if (event.kind == EventKind::KeyDown && event.keyCode == 'K') {
-      look_();
-      if (game_.Hunting && step_ != Step::Done) Glance();
-      return;
-    }
-    const bool shooting = game_.HuntPhase == PhaseShooting;
-    const int16_t shellsBefore = game_.ShellsLeft;
-    DispatchEvent(game_, event);
-    if (shooting && event.kind == EventKind::MouseDown && game_.ShellsLeft < shellsBefore) {
-      PutBirdUnderSight();
-    }
-  }
-
- private:
-  struct Order {
-    Tile from;
-    Tile to;
-  };
-
-  static void ScheduleGlance(double time) { KeyAt(time, "k"); }
-
-  Tile Hunter() const { return {game_.HunterX, game_.HunterY}; }
-
-  void Glance() {
-    const double now = RawClockSeconds();
-    if (now - start_ > kHungAfter) throw GameStuck{};
-    ScheduleGlance(now + kGlanceSeconds);
-    FollowScene(now);
-    if (now - start_ > kHuntDeadline && game_.HuntPhase != PhaseShooting && step_ < Step::Exit) {
-      leftInTime_ = false;
-      step_ = Step::Exit;
-    }
-    if (game_.HuntPhase == PhaseGameBag && step_ == Step::CloseBag) {
-      bagShown_ = true;
-      ClickAt(now + 0.05, Middle(layout::kPlayScreen[kBagButton]));
-      step_ = Step::Exit;
-      return;
-    }
-    if (game_.HuntPhase != PhaseFieldView || game_.HunterWalking) return;
-    TakeStep(now);
-  }
-
-  void FollowScene(double now) {
-    const bool shooting = game_.HuntPhase == PhaseShooting;
-    if (shooting && !inScene_) {
-      inScene_ = true;
-      birdPlaced_ = false;
-      ++scenes_;
-      ClickAt(now + 0.05, {320, 345});
-      ClickAt(now + 0.35, {240, 300});
-      ClickAt(now + 0.65, {400, 320});
-    } else if (!shooting && inScene_) {
-      inScene_ = false;
-      hits_ += game_.BirdsHit;
-    }
-  }
-
-  void TakeStep(double now) {
-    switch (step_) {
-      case Step::Flush:
-        if (scenes_ > 0) {
-          step_ = Step::OpenBag;
-          TakeStep(now);
-        } else if (game_.Dog.State == DogPointing) {
-          ClickAt(now + 0.05, Middle(layout::kDogCommand[kPawFlush]));
-        } else {
-          WalkTowardsCovey(now);
-        }
-        break;
-      case Step::OpenBag:
-        ClickAt(now + 0.05, Middle(layout::kPlayScreen[kBagButton]));
-        step_ = Step::CloseBag;
-        break;
-      case Step::CloseBag:
-        step_ = Step::OpenBag;
-        break;
-      case Step::Exit:
-        ClickAt(now + 0.05, Middle(layout::kPlayScreen[kExitButton]));
-        step_ = Step::Done;
-        break;
-      case Step::Done:
-        break;
-    }
-  }
-
-  bool Walkable(Tile tile) const {
-    return tile.x >= 1 && tile.x <= 126 && tile.y >= 1 && tile.y <= 126 &&
-           game_.FieldMap(tile.x, tile.y).Passable == 1 && tile != Hunter() &&
-           !failed_.contains(tile);
-  }
-
-  static long Distance(Tile a, Tile b) {
-    return long(a.x - b.x) * (a.x - b.x) + long(a.y - b.y) * (a.y - b.y);
-  }
-
-  std::optional<Tile> Nearest(const std::vector<Tile>& tiles, Tile to) const {
-    std::optional<Tile> best;
-    for (const Tile& tile : tiles) {
-      if (Walkable(tile) && (!best || Distance(tile, to) < Distance(*best, to))) best = tile;
-    }
-    return best;
-  }
-
-  // An order that left the hunter where he stood found no route; its tile is
-  // not tried again. The walk goes in legs across the view, to the open tile
-  // beside the nearest covey, where the hunter bumps into it.
-  void WalkTowardsCovey(double now) {
-    if (order_ && Hunter() == order_->from) failed_.insert(order_->to);
-    std::vector<Tile> beside;
-    for (const Covey& covey : game_.Coveys) {
-      if (covey.Count <= 0) continue;
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx != 0 || dy != 0) beside.push_back({covey.TileX + dx, covey.TileY + dy});
-        }
-      }
-    }
-    const std::optional<Tile> goal = Nearest(beside, Hunter());
-    std::vector<Tile> view;
-    for (int dx = -kViewReach; dx <= kViewReach; ++dx) {
-      for (int dy = -kViewReach; dy <= kViewReach; ++dy) {
-        view.push_back({game_.HunterX + dx, game_.HunterY + dy});
-      }
-    }
-    const std::optional<Tile> next = goal ? Nearest(view, *goal) : std::nullopt;
-    if (!next) {
-      step_ = Step::Exit;
-      return;
-    }
-    const Point point{(next->x - game_.ViewX - 1) * kTilePixels + kTilePixels / 2,
-                      (next->y - game_.ViewY - 1) * kTilePixels + kTilePixels / 2};
-    ClickAt(now + 0.05, point);
-    order_ = Order{Hunter(), *next};
-  }
-
-  void PutBirdUnderSight() {
-    if (birdPlaced_) return;
-    const int flock = std::clamp<int>(game_.Coveys[size_t(game_.FoundCovey)].Count, 0, 8);
-    for (int index = 1; index <= flock; ++index) {
-      FlushBird& bird = game_.Flock[size_t(index)];
-      if (bird.State != BirdFlying) continue;
-      bird.X = game_.ShotLocX - 20;
-      bird.Y = game_.ShotLocY - 20;
-      birdPlaced_ = true;
-      return;
-    }
-  }
-
-  GameState& game_;
-  std::function<void()> look_;
-  Step step_ = Step::Done;
-  double start_ = 0;
-  int scenes_ = 0;
-  int hits_ = 0;
-  bool bagShown_ = false;
-  bool inScene_ = false;
-  bool birdPlaced_ = false;
-  bool leftInTime_ = true;
-  std::optional<Order> order_;
-  std::set<Tile> failed_;
-};
+// The player goes for the nearest covey at once and puts a bird under the
+// first shot's sight, so that every hunt reaches a scene and a hit.
+HuntOrders StraightForACovey() {
+  HuntOrders orders;
+  orders.workTheDog = false;
+  orders.aimAtBird = true;
+  return orders;
+}
 
 // ---------------------------------------------------------------------------
 // The test.
@@ -706,7 +482,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
   void SetUp() override {
     GameTest::SetUp();
     ForgetKennelSaveFailure();
-    player = std::make_unique<Player>(*game, [this] { LookAtTheGame(); });
+    player = std::make_unique<ScriptedPlayer>(*game, kHuntDeadline, [this] { LookAtTheGame(); });
     SetEventHandler([this](const ControlEvent& event) { player->Handle(event); });
   }
 
@@ -806,13 +582,16 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     const int dog = game->DogChoice;
     const double start = RawClockSeconds() + 0.05;
     ClickAt(start, Middle(layout::kMainScreen[size_t(area + 1)]));
-    player->Begin(start);
+    watchdog = start + kHungAfter;
+    player->Begin(StraightForACovey(), start);
     RunFor(0.1);
+    watchdog.reset();
     ++huntsPlayed[size_t(dog - 1)];
-    EXPECT_TRUE(player->LeftInTime()) << "area " << area;
-    EXPECT_GE(player->Scenes(), 1) << "area " << area;
-    EXPECT_GE(player->Hits(), 1) << "area " << area;
-    EXPECT_TRUE(player->BagShown()) << "area " << area;
+    const HuntRecord& record = player->Record();
+    EXPECT_TRUE(record.leftInTime) << "area " << area;
+    EXPECT_GE(record.scenes, 1) << "area " << area;
+    EXPECT_GE(record.hits, 1) << "area " << area;
+    EXPECT_TRUE(record.bagShown) << "area " << area;
     EXPECT_FALSE(game->Hunting);
     EXPECT_TRUE(game->picMain.visible);
     EXPECT_FALSE(game->picPlay.visible);
@@ -838,10 +617,10 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     // The gun adjustment screen runs until Esc; a glance looks at it first,
     // and one more gives up on it if Esc did not end it.
     const double now = RawClockSeconds();
-    Player::GlanceAt(now + 0.6);
+    ScriptedPlayer::GlanceAt(now + 0.6);
     KeyAt(now + 1.0, "escape");
     watchdog = now + 30;
-    Player::GlanceAt(now + 31);
+    ScriptedPlayer::GlanceAt(now + 31);
     Click(layout::kOptionScreen[1], "options after the gun adjustment");
     watchdog.reset();
     Click(layout::kOptionScreen[0], "menu");
@@ -938,10 +717,11 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", -1, "tbk.ini"), 0);
   }
 
-  std::unique_ptr<Player> player;
+  std::unique_ptr<ScriptedPlayer> player;
   std::optional<KennelBytes> stored;
   std::array<int32_t, 4> huntsPlayed{};
   std::set<Family> checkedFamilies;
+  // A glance after this time of the game's clock gives the game up as stuck.
   std::optional<double> watchdog;
 };
 

@@ -6,32 +6,26 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 
-#include "core/EventDispatch.h"
 #include "core/GameState.h"
 #include "core/ScreenLayout.h"
 #include "core/Startup.h"
-#include "dog/DogCommands.h"
 #include "dog/Kennel.h"
 #include "dog/KennelFile.h"
 #include "dog/KennelRecord.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Events.h"
-#include "platform/InputScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "support/HeadlessTest.h"
+#include "support/ScriptedPlayer.h"
 
 // Freed memory sits in AddressSanitizer's quarantine (256 MB by default)
 // before it is reused, so the resident size of a sanitized run settles later
@@ -63,35 +57,9 @@ constexpr int kSettledAfterHunts = 20;
 // with play (the sound history) stay well below it.
 constexpr long kMostGrowthKb = kAddressSanitizer ? 64 * 1024 : 4 * 1024;
 
-// The player glances at the screen this often, in seconds of the game's clock.
-constexpr double kGlanceSeconds = 0.25;
 // A hunt that has not ended this long after it began is left by Exit and
 // reported; no hunt of the soak comes near it.
 constexpr double kHuntDeadline = 300;
-// The dog casts this long before it is called back.
-constexpr double kCastingSeconds = 2;
-// A called dog that has not come in by then is not sent to heel.
-constexpr double kMostComingSeconds = 20;
-// A tile of the field view is 32 pixels; the view shows tiles 7 either side
-// of the standing hunter.
-constexpr int kTilePixels = 32;
-constexpr int kViewReach = 7;
-// The hunting panel's buttons.
-constexpr size_t kExitButton = 0;
-constexpr size_t kBagButton = 2;
-
-Point Middle(Rect rect) {
-  return {rect.left + rect.width / 2, rect.top + rect.height / 2};
-}
-
-void ClickAt(double time, Point point) {
-  ScriptEvent event;
-  event.time = time;
-  event.action = ScriptAction::Click;
-  event.x = point.x;
-  event.y = point.y;
-  ScheduleInput(event);
-}
 
 // What to pick for one hunt. Every twelve hunts bring every area, dog and gun
 // (so all are in play before memory is first measured), and the gun's turn
@@ -114,322 +82,15 @@ HuntPlan PlanFor(int hunt) {
   return plan;
 }
 
-// What one hunt did, as the player saw it happen.
-struct HuntRecord {
-  bool walked = false;
-  bool dogFreed = false;
-  bool dogCalled = false;
-  bool dogHeeled = false;
-  int scenes = 0;
-  int pawFlushes = 0;  // flushes the Flush paw made due over a pointing dog
-  int shots = 0;
-  int hits = 0;
-  bool bagShown = false;
-  bool leftInTime = true;
-};
-
-struct Tile {
-  int x = 0;
-  int y = 0;
-  auto operator<=>(const Tile&) const = default;
-};
-
-enum class Step { Walk, FreeDog, CallDog, Heel, Flush, OpenBag, CloseBag, Exit, Done };
-
-// A player who looks at the hunt every quarter second (a scheduled key that
-// never reaches the game) and clicks what a person would click next.
-class Player {
- public:
-  explicit Player(GameState& game) : game_(game) {}
-
-  void Begin(const HuntPlan& plan, double start) {
-    plan_ = plan;
-    record_ = HuntRecord{};
-    step_ = Step::Walk;
-    start_ = start;
-    inScene_ = false;
-    birdPlaced_ = false;
-    order_.reset();
-    failedTargets_.clear();
-    ScheduleGlance(start + kGlanceSeconds);
-  }
-
-  const HuntRecord& Record() const { return record_; }
-
-  void Handle(const ControlEvent& event) {
-    if (IsGlance(event)) {
-      if (event.kind == EventKind::KeyDown) Glance();
-      return;
-    }
-    const bool shooting = game_.HuntPhase == PhaseShooting;
-    const int16_t shellsBefore = game_.ShellsLeft;
-    DispatchEvent(game_, event);
-    if (event.kind != EventKind::MouseDown) return;
-    if (event.control == kLblDogCommand) NoteDogCommand(event.index);
-    if (shooting && game_.ShellsLeft < shellsBefore) NoteShot();
-  }
-
- private:
-  static bool IsGlance(const ControlEvent& event) {
-    return (event.kind == EventKind::KeyDown && event.keyCode == 'K') ||
-           (event.kind == EventKind::KeyPress && event.character == 'k');
-  }
-
-  static void ScheduleGlance(double time) {
-    ScriptEvent glance;
-    glance.time = time;
-    glance.action = ScriptAction::Key;
-    glance.text = "k";
-    ScheduleInput(glance);
-  }
-
-  Tile Hunter() const { return {game_.HunterX, game_.HunterY}; }
-
-  void Glance() {
-    if (step_ == Step::Done || !game_.Hunting) return;
-    const double now = RawClockSeconds();
-    Look(now);
-    if (step_ != Step::Done) ScheduleGlance(now + kGlanceSeconds);
-  }
-
-  void Look(double now) {
-    FollowScene(now);
-    if (now - start_ > kHuntDeadline && game_.HuntPhase != PhaseShooting) {
-      record_.leftInTime = false;
-      step_ = Step::Exit;
-      TakeStep(now);
-      return;
-    }
-    if (game_.HuntPhase == PhaseGameBag && step_ == Step::CloseBag) {
-      record_.bagShown = true;
-      ClickAt(now + 0.05, Middle(layout::kPlayScreen[kBagButton]));
-      step_ = Step::Exit;
-      return;
-    }
-    // The field must stand still for the next order: no walk, scene or bag.
-    if (game_.HuntPhase != PhaseFieldView || game_.HunterWalking) return;
-    TakeStep(now);
-  }
-
-  // A new scene gets its shots; a finished one adds its hits.
-  void FollowScene(double now) {
-    const bool shooting = game_.HuntPhase == PhaseShooting;
-    if (shooting && !inScene_) {
-      inScene_ = true;
-      birdPlaced_ = false;
-      ++record_.scenes;
-      // The first shot leaves the view unpanned, so a bird put under its
-      // sight is still there when the next frame tests the shot.
-      ClickAt(now + 0.05, {320, 345});
-      ClickAt(now + 0.35, {240, 300});
-      ClickAt(now + 0.65, {400, 320});
-    } else if (!shooting && inScene_) {
-      inScene_ = false;
-      record_.hits += game_.BirdsHit;
-    }
-  }
-
-  void TakeStep(double now) {
-    switch (step_) {
-      case Step::Walk:
-        StartWalk(now);
-        break;
-      case Step::FreeDog:
-        record_.walked = order_ && Hunter() != order_->from;
-        order_.reset();
-        Paw(now, kPawHunt);
-        freedAt_ = now;
-        step_ = Step::CallDog;
-        break;
-      case Step::CallDog:
-        CallDog(now);
-        break;
-      case Step::Heel:
-        SendToHeel(now);
-        break;
-      case Step::Flush:
-        Flush(now);
-        break;
-      case Step::OpenBag:
-        ClickAt(now + 0.05, Middle(layout::kPlayScreen[kBagButton]));
-        step_ = Step::CloseBag;
-        break;
-      case Step::CloseBag:
-        // The bag did not open; try again.
-        step_ = Step::OpenBag;
-        break;
-      case Step::Exit:
-        ClickAt(now + 0.05, Middle(layout::kPlayScreen[kExitButton]));
-        step_ = Step::Done;
-        break;
-      case Step::Done:
-        break;
-    }
-  }
-
-  void Paw(double now, int index) {
-    ClickAt(now + 0.05, Middle(layout::kDogCommand[size_t(index)]));
-  }
-
-  bool DogIsPointing() const { return game_.Dog.State == DogPointing; }
-
-  void CallDog(double now) {
-    if (now - freedAt_ < kCastingSeconds) return;
-    if (DogIsPointing()) {
-      Paw(now, kPawFlush);
-      return;
-    }
-    Paw(now, kPawCome);
-    calledAt_ = now;
-    step_ = plan_.heel ? Step::Heel : Step::Flush;
-  }
-
-  void SendToHeel(double now) {
-    if (DogIsPointing()) {
-      Paw(now, kPawFlush);
-    } else if (game_.Dog.State == DogWaiting) {
-      Paw(now, kPawHeel);
-      step_ = Step::Flush;
-    } else if (now - calledAt_ > kMostComingSeconds) {
-      step_ = Step::Flush;
-    }
-  }
-
-  void Flush(double now) {
-    if (record_.scenes > 0) {
-      step_ = Step::OpenBag;
-      TakeStep(now);
-      return;
-    }
-    if (DogIsPointing()) {
-      Paw(now, kPawFlush);
-      return;
-    }
-    WalkTowardsCovey(now);
-  }
-
-  bool Walkable(Tile tile) const {
-    return tile.x >= 1 && tile.x <= 126 && tile.y >= 1 && tile.y <= 126 &&
-           game_.FieldMap(tile.x, tile.y).Passable == 1 && tile != Hunter() &&
-           !failedTargets_.contains(tile);
-  }
-
-  static long Distance(Tile a, Tile b) {
-    const long dx = a.x - b.x;
-    const long dy = a.y - b.y;
-    return dx * dx + dy * dy;
-  }
-
-  bool InView(Tile tile) const {
-    return std::abs(tile.x - game_.HunterX) <= kViewReach &&
-           std::abs(tile.y - game_.HunterY) <= kViewReach;
-  }
-
-  // The open tile beside a covey nearest the hunter: walking up to it, he
-  // bumps into the covey and the flush is due.
-  std::optional<Tile> TileBesideCovey() const {
-    std::optional<Tile> best;
-    for (const Covey& covey : game_.Coveys) {
-      if (covey.Count <= 0) continue;
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          const Tile tile{covey.TileX + dx, covey.TileY + dy};
-          if ((dx == 0 && dy == 0) || !Walkable(tile)) continue;
-          if (!best || Distance(tile, Hunter()) < Distance(*best, Hunter())) best = tile;
-        }
-      }
-    }
-    return best;
-  }
-
-  // The open tile of the view nearest to `goal`.
-  std::optional<Tile> ViewTileTowards(Tile goal) const {
-    if (InView(goal)) return goal;
-    std::optional<Tile> best;
-    for (int dx = -kViewReach; dx <= kViewReach; ++dx) {
-      for (int dy = -kViewReach; dy <= kViewReach; ++dy) {
-        const Tile tile{game_.HunterX + dx, game_.HunterY + dy};
-        if (!Walkable(tile)) continue;
-        if (!best || Distance(tile, goal) < Distance(*best, goal)) best = tile;
-      }
-    }
-    return best;
-  }
-
-  // A click on the field orders the walk; the click's tile follows the view.
-  void ClickTile(double now, Tile tile) {
-    const Point point{(tile.x - game_.ViewX - 1) * kTilePixels + kTilePixels / 2,
-                      (tile.y - game_.ViewY - 1) * kTilePixels + kTilePixels / 2};
-    ClickAt(now + 0.05, point);
-    order_ = Order{Hunter(), tile};
-  }
-
-  void StartWalk(double now) {
-    static constexpr std::array<Tile, 8> kDirections = {
-        {{3, 0}, {0, 3}, {-3, 0}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}}};
-    for (size_t turn = 0; turn < kDirections.size(); ++turn) {
-      const Tile offset = kDirections[(turn + size_t(plan_.area + plan_.dog)) % kDirections.size()];
-      const Tile tile{game_.HunterX + offset.x, game_.HunterY + offset.y};
-      if (!Walkable(tile)) continue;
-      ClickTile(now, tile);
-      break;
-    }
-    step_ = Step::FreeDog;
-  }
-
-  // An order that left the hunter where he stood found no route; its tile is
-  // not tried again.
-  void WalkTowardsCovey(double now) {
-    if (order_ && Hunter() == order_->from) failedTargets_.insert(order_->to);
-    const std::optional<Tile> goal = TileBesideCovey();
-    const std::optional<Tile> next = goal ? ViewTileTowards(*goal) : std::nullopt;
-    if (!next) {
-      step_ = Step::Exit;
-      return;
-    }
-    ClickTile(now, *next);
-  }
-
-  void NoteDogCommand(int index) {
-    const int16_t state = game_.Dog.State;
-    if (index == kPawHunt && state == DogCasting) record_.dogFreed = true;
-    if (index == kPawCome && state == DogCalled) record_.dogCalled = true;
-    if (index == kPawHeel && state == DogHeeling) record_.dogHeeled = true;
-    if (index == kPawFlush && game_.HuntPhase == PhaseFlushDue) ++record_.pawFlushes;
-  }
-
-  // As a steady hand would: the first flying bird is put where the shot goes.
-  void NoteShot() {
-    ++record_.shots;
-    if (!plan_.aimAtBird || birdPlaced_) return;
-    const int flock = std::clamp<int>(game_.Coveys[size_t(game_.FoundCovey)].Count, 0, 8);
-    for (int index = 1; index <= flock; ++index) {
-      FlushBird& bird = game_.Flock[size_t(index)];
-      if (bird.State != BirdFlying) continue;
-      bird.X = game_.ShotLocX - 20;
-      bird.Y = game_.ShotLocY - 20;
-      birdPlaced_ = true;
-      return;
-    }
-  }
-
-  struct Order {
-    Tile from;
-    Tile to;
-  };
-
-  GameState& game_;
-  HuntPlan plan_;
-  HuntRecord record_;
-  Step step_ = Step::Done;
-  double start_ = 0;
-  double freedAt_ = 0;
-  double calledAt_ = 0;
-  bool inScene_ = false;
-  bool birdPlaced_ = false;
-  std::optional<Order> order_;
-  std::set<Tile> failedTargets_;
-};
+// The player's orders for the planned hunt; the first walk's way turns with
+// the area and the dog.
+HuntOrders OrdersFor(const HuntPlan& plan) {
+  HuntOrders orders;
+  orders.firstWalkTurn = plan.area + plan.dog;
+  orders.heel = plan.heel;
+  orders.aimAtBird = plan.aimAtBird;
+  return orders;
+}
 
 long ResidentKb() {
   malloc_trim(0);
@@ -465,7 +126,7 @@ class SoakTest : public GameTest {
     Form_Load(*game);
     ClearMessageHistory();
     SeedRandom(2024);
-    player = std::make_unique<Player>(*game);
+    player = std::make_unique<ScriptedPlayer>(*game, kHuntDeadline);
     SetEventHandler([this](const ControlEvent& event) { player->Handle(event); });
     for (int dog = 0; dog < 4; ++dog) {
       hunts[size_t(dog)] = game->Kennel[size_t(dog)].Hunts;
@@ -489,7 +150,7 @@ class SoakTest : public GameTest {
     Click(layout::kGunScreen[0]);
     const double start = RawClockSeconds() + 0.05;
     ClickAt(start, Middle(layout::kMainScreen[size_t(plan.area + 1)]));
-    player->Begin(plan, start);
+    player->Begin(OrdersFor(plan), start);
     RunFor(0.1);
   }
 
@@ -546,7 +207,7 @@ class SoakTest : public GameTest {
     }
   }
 
-  std::unique_ptr<Player> player;
+  std::unique_ptr<ScriptedPlayer> player;
   std::array<int32_t, 4> hunts{};
   std::array<int32_t, 4> coveysFound{};
 };

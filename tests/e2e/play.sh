@@ -51,7 +51,9 @@ if grep -q __asan_init "$build/thistlebrook"; then slow=4; fi
 run_timeout=${E2E_TIMEOUT:-$((300 * slow))}
 seed=${E2E_SEED:-7}
 
-# Choices made in the run, checked in kennel.dat at the end.
+# Choices made in the run, checked in kennel.dat at the end. Neither is the
+# new kennel's (dog 1, gun 1), so the file shows they were stored. Dog 2
+# holds its point and never flushes a covey by itself; gun 3 has 3 shells.
 dog=2
 gun=3
 shells=3

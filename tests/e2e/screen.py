@@ -34,7 +34,7 @@ PANEL_VIEW = (494, 419, 50, 50)
 # lies at (250, 84) of the stored sheet alpha.bmp.
 FIELD_VIEW_FACE = (250, 84)
 # The game bag sheet's heading, part of the stored panel picture: it shows
-# only while the bag does.
+# while the bag does (and for a moment as a hunt starts, before the field).
 BAG_HEADING = (40, 20, 400, 70)
 # The field, and the map view drawn over it at 4 pixels a cell.
 FIELD = (0, 0, 480, 480)
@@ -43,7 +43,7 @@ TILE = 32
 # 800 of the dog's sprite sheet (src/dog/DogBehaviour.cpp).
 DOG_STATUS_BOX = (495, 233, 128, 96)
 DOG_STATUS_ROW = 800
-# "sitting" is shown while the dog stays or waits.
+# "sitting" is shown while the dog stays or waits; "called" is all black.
 DOG_STATUS_PICTURES = {"pointing": 0, "hunting": 128, "coming": 256, "heeling": 384,
                        "sitting": 512, "called": 640}
 
