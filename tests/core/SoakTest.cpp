@@ -101,23 +101,6 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The pointer's display count, left as it was.
-int PointerCount() {
-  const int count = ShowPointer(true) - 1;
-  ShowPointer(false);
-  return count;
-}
-
-// Where a pointer sent to the screen's corner ends up: the corner itself
-// unless the pointer is still held inside the scene.
-Point PointerSentToCorner() {
-  const Point before = PointerPosition();
-  SetPointerPosition(0, 0);
-  const Point after = PointerPosition();
-  SetPointerPosition(before.x, before.y);
-  return after;
-}
-
 class SoakTest : public GameTest {
  protected:
   void SetUp() override {

@@ -43,21 +43,6 @@ struct Snapshot {
   std::vector<uint32_t> sprites;
 };
 
-int PointerCount() {
-  const int count = ShowPointer(true) - 1;
-  ShowPointer(false);
-  return count;
-}
-
-// Where a pointer sent to the screen's corner ends up.
-Point PointerSentToCorner() {
-  const Point before = PointerPosition();
-  SetPointerPosition(0, 0);
-  const Point after = PointerPosition();
-  SetPointerPosition(before.x, before.y);
-  return after;
-}
-
 std::vector<uint32_t> LoadedPixels(const std::string& path) {
   Surface surface;
   surface.takesPictureSize = true;

@@ -10,6 +10,7 @@
 #include "core/WindowControls.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/Cursor.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -169,4 +170,18 @@ void GameTest::ShowHuntingScreen() {
     SetVisible(button, true);
   }
   game->Hunting = kTrue;
+}
+
+int PointerCount() {
+  const int count = ShowPointer(true) - 1;
+  ShowPointer(false);
+  return count;
+}
+
+Point PointerSentToCorner() {
+  const Point before = PointerPosition();
+  SetPointerPosition(0, 0);
+  const Point after = PointerPosition();
+  SetPointerPosition(before.x, before.y);
+  return after;
 }

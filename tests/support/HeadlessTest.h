@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "platform/Geometry.h"
 
 // Thrown where the program would end.
 struct ProgramEnded {
@@ -48,6 +49,13 @@ class GameTest : public HeadlessTest {
 
   std::unique_ptr<GameState> game;
 };
+
+// The pointer's display count, left as it was.
+int PointerCount();
+
+// Where a pointer sent to the screen's corner ends up: the corner itself
+// unless the pointer is still held inside a rectangle.
+Point PointerSentToCorner();
 
 // The folder with the built program, its art and its sounds.
 std::filesystem::path BuildDirectory();
