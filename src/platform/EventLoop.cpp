@@ -35,11 +35,6 @@ int KeyCodeFor(SDL_Keycode key) {
   return 0;
 }
 
-void CloseRequested() {
-  Dispatch(ControlEvent{EventKind::Unload});
-  EndProgram(0);
-}
-
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   WindowInternals& window = Internals();
   switch (event.event) {
@@ -124,6 +119,11 @@ void PresentIfChanged() {
 }
 
 }  // namespace
+
+void CloseRequested() {
+  Dispatch(ControlEvent{EventKind::Unload});
+  EndProgram(0);
+}
 
 void SetEventHandler(EventHandler handler) {
   Internals().handler = std::move(handler);

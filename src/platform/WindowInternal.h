@@ -74,6 +74,11 @@ void PresentNow();
 // The point clamped into the pointer's confinement, if any.
 Point ConfinedPointer(Point screen);
 
+// The window is asked to close (its close button, the desktop, SIGTERM): the
+// game's unload handler runs and the program ends. Every loop that reads SDL's
+// queue itself hands these requests here.
+void CloseRequested();
+
 // Mouse routing (EventRouting.cpp).
 void RoutePointerMove(Point screen);
 void RouteButton(Point screen, int button, bool down);
