@@ -99,8 +99,9 @@ void DispatchEvent(GameState& game, const ControlEvent& event) {
       WindowEvent(game, event);
       break;
     case kChkFullScreen:
-      // The box acts when the button is released over it.
-      if (event.kind == EventKind::MouseUp && InsideCheckBox(game.chkFullScreen, event)) {
+      // The box acts when the left button is released over it.
+      if (event.kind == EventKind::MouseUp && event.button == kLeftButton &&
+          InsideCheckBox(game.chkFullScreen, event)) {
         chkFullScreen_MouseUp(game);
       }
       break;

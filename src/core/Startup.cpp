@@ -31,8 +31,12 @@ void MeasureDisplay(GameState& game) {
   const double twipsPerPixel = kTwipsPerInch / ScreenDotsPerInch();
   game.ScreenTwipsX = RoundHalfEven(twipsPerPixel);
   game.ScreenTwipsY = RoundHalfEven(twipsPerPixel);
-  game.DesktopWidth = RoundHalfEven(ScreenWidth() * twipsPerPixel) / game.ScreenTwipsX;
-  game.DesktopHeight = RoundHalfEven(ScreenHeight() * twipsPerPixel) / game.ScreenTwipsY;
+  // The desktop's size is kept in its own pixels. Going through twips at the
+  // rounded twips per pixel would miss it wherever 1440 / dpi is not whole
+  // (1920 pixels at 192 dpi would come back as 1800), and the display could
+  // then never be given back.
+  game.DesktopWidth = ScreenWidth();
+  game.DesktopHeight = ScreenHeight();
 }
 
 void SwitchToFullScreen(GameState& game) {

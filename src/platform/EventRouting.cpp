@@ -146,10 +146,10 @@ void RouteButton(Point screen, int button, bool down) {
   if (!window.buttonsDown) window.captured = {};
   if (!captured.surface) return;
   // A release over the control that was pressed is a click. A check box
-  // changes its value and reports the click before the release; a hotspot
-  // reports the release first.
+  // changes its value and reports the click before the release, and only for
+  // the left button; a hotspot takes any button and reports the release first.
   const bool over = TargetAt(window.pointer) == captured;
-  if (over && captured.checkBox) {
+  if (over && captured.checkBox && button == kLeftButton) {
     ClickCheckBox(*captured.checkBox);
     Dispatch(EventFor(captured, EventKind::Click, window.pointer, button));
     Dispatch(EventFor(captured, EventKind::MouseUp, window.pointer, button));

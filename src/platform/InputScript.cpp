@@ -68,11 +68,18 @@ void PushMotion(Point at) {
   SDL_PushEvent(&event);
 }
 
+// The game's button masks: 1 left, 2 right, 4 middle.
+Uint8 SdlButton(int button) {
+  if (button == 2) return SDL_BUTTON_RIGHT;
+  if (button == 4) return SDL_BUTTON_MIDDLE;
+  return SDL_BUTTON_LEFT;
+}
+
 void PushButton(Point at, int button, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = WindowId();
-  event.button.button = button == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+  event.button.button = SdlButton(button);
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
   event.button.x = at.x;
@@ -144,6 +151,8 @@ bool ParseButton(std::istringstream& words, ScriptEvent& event) {
     event.button = 1;
   else if (button == "right")
     event.button = 2;
+  else if (button == "middle")
+    event.button = 4;
   else
     return false;
   return true;

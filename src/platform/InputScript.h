@@ -4,9 +4,9 @@
 //
 // Script lines, one action each ("#" starts a comment):
 //   at SECONDS move X Y
-//   at SECONDS press X Y [left|right]      (button down)
-//   at SECONDS release X Y [left|right]    (button up)
-//   at SECONDS click X Y [left|right]      (down and up)
+//   at SECONDS press X Y [left|right|middle]    (button down)
+//   at SECONDS release X Y [left|right|middle]  (button up)
+//   at SECONDS click X Y [left|right|middle]    (down and up)
 //   at SECONDS key NAME                    (escape, or a single character)
 //   at SECONDS close                       (the window's close button)
 //   at SECONDS screenshot FILE.bmp         (saves the scene as shown)
