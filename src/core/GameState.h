@@ -266,6 +266,9 @@ struct GameState {
 
   // --- Hunt ---
   int16_t Hunting = 0;
+  // True from a hunt's start until its loop has returned; `Hunting` turns
+  // false as soon as Exit is pressed, while the last frame still runs.
+  bool HuntUnderWay = false;
   int16_t HuntPhase = 0;
   int16_t FoundCovey = 0;
   int16_t ViewX = 0;

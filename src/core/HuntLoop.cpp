@@ -100,6 +100,10 @@ void RunHuntFrame(GameState& game) {
 }
 
 void RunHunt(GameState& game, int index) {
+  // The menu shows again as soon as Exit is pressed, while the hunt's last
+  // frame still runs and handles events: a click on a hunting area then must
+  // not start a second hunt inside the first.
+  if (game.HuntUnderWay) return;
   SetEnabled(game.tmrAmbient, true);
   game.HuntArea = int16_t(index - 1);
   if (!ChoicesMade(game)) return;
@@ -108,7 +112,9 @@ void RunHunt(GameState& game, int index) {
   game.WindDir = int16_t(FloorToInt(Rnd() * kWindDirections));
   if (!PrepareArea(game)) return;
   game.Hunting = kTrue;
+  game.HuntUnderWay = true;
   while (game.Hunting) RunHuntFrame(game);
+  game.HuntUnderWay = false;
   DataSave(game);
   SetEnabled(game.tmrAmbient, false);
 }

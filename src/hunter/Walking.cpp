@@ -112,12 +112,9 @@ void StepTowards(GameState& game, int dx, int dy) {
   KeepDogInStep(game);
 }
 
-enum class PassResult { Stepped, NoMark, HuntLeft };
-
 // Takes the first marked neighbour, column by column from the west, each
-// column from the north. Once the hunt is left, a column without a mark ends
-// the walk at once.
-PassResult ScanForNextStep(GameState& game) {
+// column from the north. Returns whether there was one.
+bool ScanForNextStep(GameState& game) {
   game.HunterFacing = kScanFacing;
   const int hunterX = game.HunterX;
   const int hunterY = game.HunterY;
@@ -125,11 +122,15 @@ PassResult ScanForNextStep(GameState& game) {
     for (int y = hunterY - 1; y <= hunterY + 1; ++y) {
       if (game.PathMark(x, y) == 0) continue;
       StepTowards(game, x - hunterX, y - hunterY);
-      return PassResult::Stepped;
+      return true;
     }
-    if (game.Hunting == kFalse) return PassResult::HuntLeft;
   }
-  return PassResult::NoMark;
+  return false;
+}
+
+void EndWalk(GameState& game) {
+  PlaySound(kStopSound, SoundMode::Async);
+  game.HunterWalking = kFalse;
 }
 
 bool OnGoal(const GameState& game) {
@@ -155,14 +156,15 @@ void AnimatePlayer(GameState& game) {
 
 // A walk order may arrive while events run between steps; the next pass
 // follows its marks. With no mark beside him the hunter waits for one, idling
-// until the next tick rather than spinning.
+// until the next tick rather than spinning. Leaving the hunt stops the walk
+// before the next step, whatever marks are left: the stop sound ends the
+// walking sound, which would otherwise go on over the main menu.
 void MovePlayer(GameState& game) {
   do {
-    const PassResult pass = ScanForNextStep(game);
-    if (pass == PassResult::HuntLeft) return;
+    if (game.Hunting == kFalse) break;
+    const bool stepped = ScanForNextStep(game);
     ProcessEvents();
-    if (pass == PassResult::NoMark && !OnGoal(game)) IdleUntilNextTick();
+    if (!stepped && !OnGoal(game)) IdleUntilNextTick();
   } while (!OnGoal(game));
-  PlaySound(kStopSound, SoundMode::Async);
-  game.HunterWalking = kFalse;
+  EndWalk(game);
 }

@@ -184,6 +184,31 @@ TEST_F(HuntLoopTest, ClickOnTheFieldWalksTheHunterThere) {
   EXPECT_EQ(SoundHistory().back().path, "audio/wdead.wav");
 }
 
+// Exit pressed during a walk west (marks still ahead in the west column)
+// stops the walk after the step under way, ends the walking sound, and a
+// click on a hunting area of the menu, shown at once, starts no hunt inside
+// the hunt that is ending.
+TEST_F(HuntLoopTest, ExitDuringAWalkStopsItAndStartsNoSecondHunt) {
+  WriteOpenMap(programDirectory / "field1.map");
+  const int32_t huntsBefore = game->Kennel[1].Hunts;
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const double now = RawClockSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  ScheduleClick(now + 0.5, 224 + 16 - 4 * 32, 224 + 16);
+  ScheduleExit(now + 1.0);
+  ScheduleClick(now + 1.05, hunt.x, hunt.y);
+  RunFor(4);
+  EXPECT_FALSE(game->Hunting);
+  EXPECT_FALSE(game->HunterWalking);
+  EXPECT_EQ(game->HunterX, game->HunterGoalX + 3);
+  EXPECT_TRUE(game->picMain.visible);
+  EXPECT_FALSE(game->picPlay.visible);
+  EXPECT_EQ(SoundHistory().back().path, "audio/wdead.wav");
+  EXPECT_EQ(game->Kennel[1].Hunts, huntsBefore + 1);
+  EXPECT_EQ(SavedHunts(2), huntsBefore + 1);
+  EXPECT_FALSE(game->tmrAmbient.enabled);
+}
+
 // Freed, the dog casts about the hunter until it points a covey of the
 // patch of cover around him; the Flush command then makes the flush due.
 TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {

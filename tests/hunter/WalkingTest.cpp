@@ -312,9 +312,10 @@ TEST_F(WalkingTest, EventsRunBetweenStepsAndHabitatTenRestartsTheSound) {
   EXPECT_EQ(game->WalkSoundHabitat, kGrass);
 }
 
-// Leaving the hunt ends MovePlayer at the first scanned column without a
-// mark, without the stop sound and with the walk still pending.
-TEST_F(WalkingTest, LeavingTheHuntEndsTheWalkAtAColumnWithoutAMark) {
+// Leaving the hunt stops the walk before its next step, whatever marks are
+// left beside the hunter: the stop sound ends the walking sound and the walk
+// is over.
+TEST_F(WalkingTest, LeavingTheHuntStopsTheWalkBeforeTheNextStep) {
   const struct {
     const char* name;
     std::vector<Tile> marks;
@@ -323,8 +324,9 @@ TEST_F(WalkingTest, LeavingTheHuntEndsTheWalkAtAColumnWithoutAMark) {
     int ticks;
   } cases[] = {
       {"no route", {}, 0, {40, 40}, 0},
-      {"mark in the east column only", {{41, 41}}, 0, {40, 40}, 0},
-      {"mark in the west column: one more step", {{39, 40}}, 0, {39, 40}, 16},
+      {"mark in the east column", {{41, 41}}, 0, {40, 40}, 0},
+      {"mark in the west column", {{39, 40}}, 0, {40, 40}, 0},
+      {"left during the first step west", {{39, 40}, {38, 40}, {37, 40}}, 5, {39, 40}, 16},
       {"halted walk, hunt left later", {}, 20, {40, 40}, 20},
   };
   for (const auto& c : cases) {
@@ -342,8 +344,8 @@ TEST_F(WalkingTest, LeavingTheHuntEndsTheWalkAtAColumnWithoutAMark) {
 
     EXPECT_EQ(game->HunterX, c.endsOn.x);
     EXPECT_EQ(game->HunterY, c.endsOn.y);
-    EXPECT_EQ(game->HunterWalking, kTrue);
-    EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{});
+    EXPECT_EQ(game->HunterWalking, kFalse);
+    EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{kStopSound});
   }
 }
 
