@@ -6,6 +6,8 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/WindowInternal.h"
+
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -67,6 +69,7 @@ void ResetVirtualClock() {
 }
 
 void SleepUntilNextTick() {
+  BeforeWaiting();
   const double wait = SecondsToNextTick();
   if (State().virtualClock) {
     AdvanceClock(wait);

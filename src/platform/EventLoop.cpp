@@ -120,6 +120,11 @@ void PresentIfChanged() {
 
 }  // namespace
 
+void BeforeWaiting() {
+  PresentIfChanged();
+  if (Internals().waitObserver) Internals().waitObserver();
+}
+
 void CloseRequested() {
   Dispatch(ControlEvent{EventKind::Unload});
   EndProgram(0);
@@ -143,7 +148,7 @@ void ProcessEvents() {
 }
 
 void IdleUntilNextTick() {
-  PresentIfChanged();
+  BeforeWaiting();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   if (VirtualClockInUse()) {
     // Jump to the next tick, or to a scripted event that comes before it.
@@ -161,7 +166,7 @@ void IdleUntilNextTick() {
 }
 
 void IdleUntil(double rawSeconds) {
-  PresentIfChanged();
+  BeforeWaiting();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   const double now = RawClockSeconds();
   if (rawSeconds <= now) return;

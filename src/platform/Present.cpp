@@ -1,6 +1,8 @@
 // Puts the shown surfaces, with the controls laid over them, on the screen.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/CheckBoxArt.h"
@@ -146,6 +148,31 @@ void PresentNow() {
   SDL_UpdateWindowSurface(window.window);
   window.layoutChanged = false;
   window.repaintNeeded = false;
+}
+
+std::vector<uint32_t> ReadWindowPixels(Rect screen) {
+  std::vector<uint32_t> pixels(size_t(std::max(screen.width, 0)) *
+                               size_t(std::max(screen.height, 0)));
+  SDL_Window* window = Internals().window;
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || SDL_LockSurface(surface) != 0) return pixels;
+  const int bytes = surface->format->BytesPerPixel;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      const Point at = ScreenToWindow(Point{screen.left + x, screen.top + y});
+      if (at.x < 0 || at.y < 0 || at.x >= surface->w || at.y >= surface->h) continue;
+      const uint8_t* source =
+          static_cast<const uint8_t*>(surface->pixels) + at.y * surface->pitch + at.x * bytes;
+      uint32_t value = 0;
+      std::memcpy(&value, source, size_t(std::min(bytes, 4)));
+      uint8_t red, green, blue;
+      SDL_GetRGB(value, surface->format, &red, &green, &blue);
+      pixels[size_t(y) * size_t(screen.width) + size_t(x)] =
+          uint32_t(red) << 16 | uint32_t(green) << 8 | blue;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return pixels;
 }
 
 bool SaveSceneBitmap(const std::string& path) {

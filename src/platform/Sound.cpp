@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/WindowInternal.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void StopSound() {
 
 void PlaySound(const std::string& relativePath, SoundMode mode) {
   SoundState& state = State();
+  if (mode == SoundMode::Wait) BeforeWaiting();
   if (!state.open) return;
   if (mode == SoundMode::NoStop) {
     if (SoundPlaying()) return;

@@ -108,6 +108,10 @@ void PresentIfDue() {
   if (now - Internals().lastPresentTime >= 1.0 / 60) PresentNow();
 }
 
+void SetWaitObserver(std::function<void()> observer) {
+  Internals().waitObserver = std::move(observer);
+}
+
 void SetProgramEndHandler(std::function<void(int)> handler) {
   Internals().endHandler = std::move(handler);
 }
@@ -129,6 +133,7 @@ void ResetWindowState() {
   window.pointer = Point{};
   window.handler = nullptr;
   window.endHandler = nullptr;
+  window.waitObserver = nullptr;
   if (window.window) {
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SetWindowMouseRect(window.window, nullptr);

@@ -1,8 +1,12 @@
 // The one borderless window that covers the screen, and the program's life.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
 
 struct WindowOptions {
   std::string caption = "TBK";
@@ -29,6 +33,14 @@ void SetProgramEndHandler(std::function<void(int)> handler);
 
 // The program's title, used as the caption of message boxes.
 constexpr const char* kProgramTitle = "Thistlebrook";
+
+// Reads the window's pixels (0x00RRGGBB) under a rectangle of screen pixels,
+// as last presented; outside the window reads 0. For tests.
+std::vector<uint32_t> ReadWindowPixels(Rect screen);
+
+// Called at the start of every wait once what was drawn has reached the
+// screen (tests look at the screen there); an empty function stops it.
+void SetWaitObserver(std::function<void()> observer);
 
 // Puts the window back as it was just after opening: unscaled, pointer shown
 // and free, no controls (used between tests).

@@ -46,6 +46,7 @@ struct WindowInternals {
 
   EventHandler handler;
   std::function<void(int)> endHandler;
+  std::function<void()> waitObserver;
 
   // Mouse.
   Point pointer;  // screen pixels
@@ -70,6 +71,12 @@ Rect ScreenToWindow(Rect screen);
 
 // Draws the window's content now.
 void PresentNow();
+
+// Every wait, sleep and blocking sound of the layer calls this first, so that
+// what was drawn reaches the screen before the program stops drawing for a
+// while (drawing itself presents at most sixty times a second and may leave
+// the last picture of a frame unshown).
+void BeforeWaiting();
 
 // The point clamped into the pointer's confinement, if any.
 Point ConfinedPointer(Point screen);

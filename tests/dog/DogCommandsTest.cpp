@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(DogCommandsTest, TheNextCommandDarkensTheLitButton) {
   game->Dog.State = DogComing;
   lblDogCommand_MouseDown(*game, kPawCome);
   EXPECT_EQ(DifferingPixels(PanelWithButtons(kAllDark)), 0);
+}
+
+// The call's whistle blocks, so the darkened buttons must be on the screen
+// before it starts: a lit button left lit through the call misleads.
+TEST_F(DogCommandsTest, TheDarkenedButtonsShowDuringTheCall) {
+  MoveSurface(game->picPlay, 0, 0);
+  SetVisible(game->picPlay, true);
+  game->Dog.State = DogStaying;
+  lblDogCommand_MouseDown(*game, kPawHunt);
+  std::vector<uint32_t> onScreen;
+  SetWaitObserver([&] { onScreen = ReadWindowPixels(Rect{0, 0, 640, 480}); });
+
+  lblDogCommand_MouseDown(*game, kPawCome);
+
+  ASSERT_FALSE(onScreen.empty());
+  EXPECT_TRUE(onScreen == PanelWithButtons(kAllDark));
 }
 
 // With the map view open, or for a button that does not exist, nothing

@@ -15,6 +15,7 @@
 #include "platform/Events.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -347,6 +348,27 @@ TEST_F(WalkingTest, LeavingTheHuntStopsTheWalkBeforeTheNextStep) {
     EXPECT_EQ(game->HunterWalking, kFalse);
     EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{kStopSound});
   }
+}
+
+// Each walking frame is on the screen before the frame's wait: drawing
+// presents at most sixty times a second, so without a presentation at the
+// wait the field copy that ends a frame could be skipped, and the walk would
+// stutter.
+TEST_F(WalkingTest, EveryFrameIsOnTheScreenBeforeItsWait) {
+  MoveSurface(game->picPlay, 0, 0);
+  SetVisible(game->picPlay, true);
+  MarkRoute({{41, 40}, {42, 41}});
+  int waits = 0;
+  int framesNotShown = 0;
+  SetWaitObserver([&] {
+    ++waits;
+    if (ReadWindowPixels(Rect{0, 0, 640, 480}) != game->picPlay.pixels) ++framesNotShown;
+  });
+
+  WalkTicks();
+
+  EXPECT_GE(waits, 32);
+  EXPECT_EQ(framesNotShown, 0);
 }
 
 // A walk that finds no mark waits, letting events run, and goes on as soon as

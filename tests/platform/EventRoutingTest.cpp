@@ -104,14 +104,25 @@ TEST_F(EventRoutingTest, ReleaseElsewhereGoesToThePressedHotspotWithoutAClick) {
   EXPECT_EQ(seen, expected);
 }
 
-TEST_F(EventRoutingTest, CheckBoxTogglesBeforeItsClickAndRelease) {
-  ScheduleClick(0.1, 20, 20, 2);
+// A left click toggles a check box before its click and release are reported;
+// the other buttons are reported as pressed and released, and change nothing.
+TEST_F(EventRoutingTest, CheckBoxTogglesOnTheLeftButtonOnly) {
+  ScheduleClick(0.1, 20, 20, kLeftButton);
   RunFor(0.2);
-  const std::vector<Seen> expected = {{EventKind::MouseDown, kCheckBoxControl, 0, 10, 10, 0},
-                                      {EventKind::Click, kCheckBoxControl, 0, 10, 10, 1},
-                                      {EventKind::MouseUp, kCheckBoxControl, 0, 10, 10, 1}};
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(seen, (std::vector<Seen>{{EventKind::MouseDown, kCheckBoxControl, 0, 10, 10, 0},
+                                     {EventKind::Click, kCheckBoxControl, 0, 10, 10, 1},
+                                     {EventKind::MouseUp, kCheckBoxControl, 0, 10, 10, 1}}));
   EXPECT_EQ(checkBox.value, 1);
+
+  for (const int button : {kRightButton, kMiddleButton}) {
+    SCOPED_TRACE(button);
+    seen.clear();
+    ScheduleClick(RawClockSeconds() + 0.1, 20, 20, button);
+    RunFor(0.2);
+    EXPECT_EQ(seen, (std::vector<Seen>{{EventKind::MouseDown, kCheckBoxControl, 0, 10, 10, 1},
+                                       {EventKind::MouseUp, kCheckBoxControl, 0, 10, 10, 1}}));
+    EXPECT_EQ(checkBox.value, 1);
+  }
 }
 
 TEST_F(EventRoutingTest, PositionsStayInScenePixelsWhenTheSceneIsScaled) {
