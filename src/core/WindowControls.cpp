@@ -11,6 +11,10 @@ constexpr Color kYellow{255, 255, 0};
 void SetUpSurface(Surface& surface, int control, int width, int height, bool shown) {
   surface.control = control;
   surface.shown = shown;
+  // The two shown screens are drawn on straight to the screen and show their
+  // pictures again when the window repaints; the others are off-screen
+  // buffers that keep what is drawn on them.
+  surface.keepsDrawing = !shown;
   surface.visible = false;
   ResizeSurface(surface, width, height);
   AddSurface(surface);

@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 #include "menus/MenuScreens.h"
+#include "platform/Window.h"
 #include "shooting/GunAdjustment.h"
 
 // Hotspot 0 goes back to the main menu; hotspot 1 runs the gun adjustment
@@ -12,6 +13,7 @@ void lblOptionScreen_MouseDown(GameState& game, int index) {
   };
   if (index == 1) {
     SetOptionControls(false);
+    RepaintWindow();
     DrawGunAdjustmentScreen(game);
     SetOptionControls(true);
     return;

@@ -148,6 +148,7 @@ void PresentNow() {
   SDL_UpdateWindowSurface(window.window);
   window.layoutChanged = false;
   window.repaintNeeded = false;
+  if (window.presentObserver) window.presentObserver();
 }
 
 std::vector<uint32_t> ReadWindowPixels(Rect screen) {

@@ -35,6 +35,9 @@ struct Surface {
 
   // Shown surfaces: placed in the window at (left, top) screen pixels.
   bool shown = false;
+  // A shown surface that does not keep its drawing shows its stored picture
+  // again whenever the window repaints, losing what was drawn on it.
+  bool keepsDrawing = true;
   bool visible = false;
   int left = 0;
   int top = 0;

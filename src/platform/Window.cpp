@@ -98,6 +98,9 @@ void ShowWindow() {
 }
 
 void RepaintWindow() {
+  for (Surface* surface : Internals().surfaces) {
+    if (surface->shown && surface->visible && !surface->keepsDrawing) ClearSurface(*surface);
+  }
   PresentNow();
 }
 
@@ -106,6 +109,10 @@ void PresentIfDue() {
   // without spending their time on the screen.
   const double now = SDL_GetTicks64() / 1000.0;
   if (now - Internals().lastPresentTime >= 1.0 / 60) PresentNow();
+}
+
+void SetPresentObserver(std::function<void()> observer) {
+  Internals().presentObserver = std::move(observer);
 }
 
 void SetWaitObserver(std::function<void()> observer) {
@@ -134,6 +141,7 @@ void ResetWindowState() {
   window.handler = nullptr;
   window.endHandler = nullptr;
   window.waitObserver = nullptr;
+  window.presentObserver = nullptr;
   if (window.window) {
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SetWindowMouseRect(window.window, nullptr);

@@ -21,7 +21,8 @@ void CloseWindow();
 // Shows the window; the game's resize handler runs before this returns.
 void ShowWindow();
 
-// Shows on screen what has been drawn, now.
+// Repaints the window now: shown surfaces that do not keep their drawing
+// show their stored pictures again; the others show what was drawn on them.
 void RepaintWindow();
 // Shows what has been drawn if it is due (called while drawing on a shown
 // surface, so long loops that handle no events still reach the screen).
@@ -37,6 +38,10 @@ constexpr const char* kProgramTitle = "Thistlebrook";
 // Reads the window's pixels (0x00RRGGBB) under a rectangle of screen pixels,
 // as last presented; outside the window reads 0. For tests.
 std::vector<uint32_t> ReadWindowPixels(Rect screen);
+
+// Called after every presentation, with the window showing it (tests look at
+// the screen there); an empty function stops it.
+void SetPresentObserver(std::function<void()> observer);
 
 // Called at the start of every wait once what was drawn has reached the
 // screen (tests look at the screen there); an empty function stops it.

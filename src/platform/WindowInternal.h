@@ -47,6 +47,7 @@ struct WindowInternals {
   EventHandler handler;
   std::function<void(int)> endHandler;
   std::function<void()> waitObserver;
+  std::function<void()> presentObserver;
 
   // Mouse.
   Point pointer;  // screen pixels

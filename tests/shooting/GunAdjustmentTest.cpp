@@ -12,6 +12,7 @@
 #include "platform/Events.h"
 #include "platform/InputScript.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -163,6 +164,23 @@ INSTANTIATE_TEST_SUITE_P(Endings, GunAdjustmentEndingTest,
                          ::testing::Values(EndingCase{"RightClick", EndWithRightClick},
                                            EndingCase{"Escape", EndWithEscape}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Opening the screen repaints the window: the menu surface shows the options
+// picture again, without whatever was drawn on it, before the wipe begins.
+TEST_F(GunAdjustmentTest, OpensOverTheOptionsPicture) {
+  MoveSurface(game->picMain, 0, 0);
+  game->picMain.pixels.assign(game->picMain.pixels.size(), 0x123456);
+  game->picMain.dirty = true;
+  std::vector<uint32_t> firstWithoutControls;
+  SetPresentObserver([&] {
+    if (firstWithoutControls.empty() && !game->chkFullScreen.visible) {
+      firstWithoutControls = ReadWindowPixels(Rect{0, 0, 640, 480});
+    }
+  });
+  ScheduleKey(Open() + 1, "escape");
+  RunFor(2);
+  EXPECT_TRUE(firstWithoutControls == game->picMain.picture);
+}
 
 TEST_F(GunAdjustmentTest, LeftClickDoesNotEndIt) {
   const double opened = Open();

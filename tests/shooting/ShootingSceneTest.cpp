@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 #include "shooting/SheetScaling.h"
 #include "shooting/ShootingScene.h"
 #include "support/HeadlessTest.h"
@@ -266,6 +267,21 @@ TEST_F(ShootingSceneTest, DuringTheSceneThePanelIsOffAndThePointerHeld) {
   EXPECT_EQ(during.pointerPulledTo.x, game->picPlay.left);
   EXPECT_EQ(during.pointerPulledTo.y, game->picPlay.top + 210);
   EXPECT_EQ(game->Coveys[kCovey].Found, kFalse);
+}
+
+// The scene's start repaints the window: the hunting surface shows its
+// stored panel picture again, so the opening wipe grows over the panel and
+// not over the last field frame drawn on it.
+TEST_F(ShootingSceneTest, TheSceneOpensOverThePanelPicture) {
+  MoveSurface(game->picPlay, 0, 0);
+  game->picPlay.pixels.assign(game->picPlay.pixels.size(), 0x123456);
+  game->picPlay.dirty = true;
+  std::vector<uint32_t> firstShown;
+  SetPresentObserver([&] {
+    if (firstShown.empty()) firstShown = ReadWindowPixels(Rect{0, 0, 640, 480});
+  });
+  RunScene(1);
+  EXPECT_TRUE(firstShown == game->picPlay.picture);
 }
 
 TEST_F(ShootingSceneTest, EscapeKeepsTheSurvivorsAndTheCoveyFliesAway) {
