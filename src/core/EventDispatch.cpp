@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/Keys.h"
 #include "core/Startup.h"
+#include "core/WindowClose.h"
 #include "dog/DogCommands.h"
 #include "dog/Kennel.h"
 #include "field/AmbientSounds.h"
@@ -21,7 +22,7 @@ void WindowEvent(GameState& game, const ControlEvent& event) {
       Form_Resize(game);
       break;
     case EventKind::Unload:
-      Form_Unload(game);
+      WindowCloseRequested(game);
       break;
     case EventKind::KeyDown:
       Form_KeyDown(game, event.keyCode);

@@ -266,6 +266,10 @@ struct GameState {
 
   // --- Hunt ---
   int16_t Hunting = 0;
+  // True once the kennel file has been read (or made) at start-up: only then
+  // may the kennel be written, or a player's file would be replaced by the
+  // defaults when the window closes during the intro.
+  bool KennelLoaded = false;
   // True from a hunt's start until its loop has returned; `Hunting` turns
   // false as soon as Exit is pressed, while the last frame still runs.
   bool HuntUnderWay = false;

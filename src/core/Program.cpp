@@ -105,7 +105,7 @@ int RunProgram(int argc, char** argv) {
   WindowOptions windowOptions;
   windowOptions.headless = options.headless;
   if (!OpenWindow(windowOptions)) {
-    std::fprintf(stderr, "thistlebrook: cannot open a window\n");
+    std::fprintf(stderr, "thistlebrook: cannot open a window: %s\n", WindowOpenFailure().c_str());
     return 1;
   }
   // The game state is large and must never move: the window keeps pointers

@@ -68,6 +68,7 @@ void LoadKennelAtStartUp(GameState& game) {
   } else {
     SetDefaultKennel(game);
   }
+  game.KennelLoaded = true;
 }
 
 void DataSave(GameState& game) {

@@ -29,15 +29,6 @@ void ShowViewButton(GameState& game, Point picture) {
                 picture.x, picture.y, RasterOp::Copy);
 }
 
-// Ends the hunt after the current frame; an open map view or game bag ends
-// too, since their loops watch the phase.
-void LeaveHunt(GameState& game) {
-  game.Hunting = kFalse;
-  SetVisible(game.picPlay, false);
-  SetVisible(game.picMain, true);
-  game.HuntPhase = PhaseFieldView;
-}
-
 void OpenMapView(GameState& game) {
   int16_t x = kNoticeX;
   DrawText(game, "Preparing Map", x, kNoticeY, game.picPlay);
@@ -71,6 +62,14 @@ void BagButton(GameState& game) {
 }
 
 }  // namespace
+
+// An open map view or game bag ends too, since their loops watch the phase.
+void LeaveHunt(GameState& game) {
+  game.Hunting = kFalse;
+  SetVisible(game.picPlay, false);
+  SetVisible(game.picMain, true);
+  game.HuntPhase = PhaseFieldView;
+}
 
 void ShowMapViewButton(GameState& game) {
   ShowViewButton(game, kMapViewPicture);

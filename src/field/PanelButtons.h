@@ -5,5 +5,9 @@ struct GameState;
 
 void lblPlayScreen_MouseDown(GameState& game, int index);
 
+// What the Exit button does: the hunt ends after the current frame and the
+// main menu shows again.
+void LeaveHunt(GameState& game);
+
 // Shows "Map View" on the view button: the field is on screen again.
 void ShowMapViewButton(GameState& game);

@@ -10,6 +10,7 @@
 #include "platform/InputScript.h"
 #include "platform/Window.h"
 #include "platform/WindowInternal.h"
+#include "platform/XConnection.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_SYSWMEVENT:
+      NoticeXEvent(event.syswm.msg);
+      break;
     case SDL_QUIT:
       CloseRequested();
       break;
@@ -126,6 +130,14 @@ void BeforeWaiting() {
 }
 
 void CloseRequested() {
+  // A second request while the game is still closing (a message box of its
+  // exit asked to close as well) ends the program at once.
+  static bool closing = false;
+  if (closing) EndProgram(0);
+  struct Closing {
+    Closing() { closing = true; }
+    ~Closing() { closing = false; }
+  } during;
   Dispatch(ControlEvent{EventKind::Unload});
   EndProgram(0);
 }
@@ -143,6 +155,8 @@ void ProcessEvents() {
   FireDueTimers();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  // Destroyed by another client: the game closes as on its close button.
+  if (!XWindowUsable()) CloseRequested();
   UpdateTooltip();
   PresentIfChanged();
 }

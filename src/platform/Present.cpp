@@ -8,6 +8,7 @@
 #include "platform/CheckBoxArt.h"
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
+#include "platform/XConnection.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void BlitToWindow(SDL_Surface* target, const Surface& surface, std::vector<uint3
 void PresentNow() {
   WindowInternals& window = Internals();
   window.lastPresentTime = SDL_GetTicks64() / 1000.0;
-  if (!window.window) return;
+  if (!window.window || !XWindowUsable()) return;
   SDL_Surface* target = SDL_GetWindowSurface(window.window);
   if (!target) return;
   if (window.layoutChanged) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));

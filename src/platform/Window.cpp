@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/Sound.h"
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
+#include "platform/XConnection.h"
 
 WindowInternals& Internals() {
   static WindowInternals internals;
@@ -37,12 +40,42 @@ void FreeCursors() {
   window.currentPointer.reset();
 }
 
+std::string& Failure() {
+  static std::string failure;
+  return failure;
+}
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// SDL falls back to drivers that show nothing when no display can be opened;
+// the game would then run on unseen.
+bool ShowsNothing(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+bool Fail(const std::string& reason) {
+  Failure() = reason;
+  return false;
+}
+
 }  // namespace
+
+const std::string& WindowOpenFailure() {
+  return Failure();
+}
 
 bool OpenWindow(const WindowOptions& options) {
   WindowInternals& window = Internals();
   if (window.window) return true;
   window.headless = options.headless;
+  if (!options.headless && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
+    return Fail(
+        "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); --headless runs "
+        "without a screen");
+  }
   if (options.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,7 +84,11 @@ bool OpenWindow(const WindowOptions& options) {
   // accelerated path that also recreates the X window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return Fail(SDL_GetError());
+  if (!options.headless && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    return Fail("no display could be opened; --headless runs without a screen");
+  }
 
   // A borderless window placed over the display's bounds covers the screen
   // with or without a window manager.
@@ -61,10 +98,12 @@ bool OpenWindow(const WindowOptions& options) {
       SDL_CreateWindow(options.caption.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
   if (!window.window) {
+    Fail(SDL_GetError());
     SDL_Quit();
     return false;
   }
   SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+  WatchXConnection(window.window);
   window.sceneScaled = false;
   window.layoutChanged = true;
   CreateCursors();
@@ -77,6 +116,10 @@ void CloseWindow() {
   WindowInternals& window = Internals();
   if (!window.window) return;
   CloseSound();
+  // With the window destroyed by another client or the connection cut, SDL's
+  // clean-up would wait for the window to unmap, or call into the dead
+  // connection, for ever; the process is ending anyway.
+  if (!XWindowUsable()) return;
   CloseText();
   FreeCursors();
   SDL_DestroyWindow(window.window);

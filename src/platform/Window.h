@@ -14,8 +14,10 @@ struct WindowOptions {
 };
 
 // Starts SDL and creates the window, hidden. Returns false when no window can
-// be had.
+// be had, with the reason in WindowOpenFailure(). Without `headless` a window
+// nobody can see (no display to open) is a failure, not a quiet fallback.
 bool OpenWindow(const WindowOptions& options);
+const std::string& WindowOpenFailure();
 void CloseWindow();
 
 // Shows the window; the game's resize handler runs before this returns.

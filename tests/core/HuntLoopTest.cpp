@@ -1,6 +1,7 @@
 // Hunts started from the main menu and left by the panel's Exit button, as a
 // player clicks through them.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,9 +15,11 @@
 #include "core/Startup.h"
 #include "dog/KennelBytes.h"
 #include "platform/Clock.h"
+#include "platform/InputScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "platform/Window.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -267,6 +270,44 @@ TEST_F(HuntLoopTest, AFlushedBirdShotGoesIntoTheBagAndTheBagShows) {
   EXPECT_EQ(phaseDuringBag, PhaseGameBag);
   EXPECT_FALSE(game->Hunting);
 }
+
+// However the window is asked to close in the middle of a hunt (its close
+// button, or SIGTERM, which SDL turns into the same request), the hunt ends
+// as Exit ends it, the kennel is saved with the hunt counted, the exit
+// sequence runs and the program ends.
+class CloseMidHuntTest : public HuntLoopTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloseMidHuntTest, EndsTheHuntSavesTheKennelAndEnds) {
+  const bool bySignal = GetParam();
+  const int32_t huntsBefore = game->Kennel[1].Hunts;
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const double now = RawClockSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  if (bySignal) {
+    SetWaitObserver([&] {
+      if (game->Hunting && RawClockSeconds() > now + 2) {
+        SetWaitObserver(nullptr);
+        std::raise(SIGTERM);
+      }
+    });
+  } else {
+    ScriptEvent close;
+    close.time = now + 2;
+    close.action = ScriptAction::Close;
+    ScheduleInput(close);
+  }
+  EXPECT_THROW(RunFor(5), ProgramEnded);
+  EXPECT_FALSE(game->Hunting);
+  EXPECT_TRUE(game->picMain.visible);
+  EXPECT_FALSE(game->tmrAmbient.enabled);
+  EXPECT_EQ(SavedHunts(2), huntsBefore + 1);
+  EXPECT_EQ(SoundHistory().back().path, "audio/wdead.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, CloseMidHuntTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Sigterm" : "CloseButton");
+                         });
 
 struct BrokenMapCase {
   const char* name;

@@ -1,6 +1,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/DisplaySettings.h"
@@ -200,6 +203,20 @@ TEST_F(StartupTest, ClosingTheWindowRunsTheExitSequenceAndEnds) {
   EXPECT_THROW(RunFor(1.0), ProgramEnded);
   EXPECT_EQ(StartedSounds(), std::vector<std::string>{"audio/wdead.wav"});
   EXPECT_EQ(ScreenWidth(), kDesktopWidth);
+}
+
+// Closed during the intro, before the kennel is read, the game leaves the
+// player's kennel file exactly as it was.
+TEST_F(StartupTest, ClosingDuringTheIntroLeavesTheKennelFileAlone) {
+  const std::string kennel(312, '\x07');
+  std::ofstream(programDirectory / "kennel.dat", std::ios::binary) << kennel;
+  ScriptEvent close;
+  close.time = 2.0;
+  close.action = ScriptAction::Close;
+  ScheduleInput(close);
+  EXPECT_FALSE(StartUp());
+  std::ifstream file(programDirectory / "kennel.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), kennel);
 }
 
 TEST_F(StartupTest, KeysWorkDuringTheIntro) {
