@@ -4,16 +4,21 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace {
 
 const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const kSerifFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+const char* const kBoldSerifFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+
+// A font is known by its pixel size, its weight and its face.
+using FontKey = std::tuple<int, bool, bool>;
 
 struct TextState {
   bool open = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  std::map<FontKey, TTF_Font*> fonts;
 };
 
 TextState& State() {
@@ -24,11 +29,13 @@ TextState& State() {
 TTF_Font* FontFor(const TextStyle& style) {
   TextState& state = State();
   if (!state.open) return nullptr;
-  const auto key = std::make_pair(style.pixelSize, style.bold);
+  const FontKey key{style.pixelSize, style.bold, style.serif};
   auto found = state.fonts.find(key);
   if (found != state.fonts.end()) return found->second;
   // TTF sizes are points at 72 dots per inch, that is pixels.
-  TTF_Font* font = TTF_OpenFont(style.bold ? kBoldFont : kRegularFont, style.pixelSize);
+  const char* file = style.serif ? (style.bold ? kBoldSerifFont : kSerifFont)
+                                 : (style.bold ? kBoldFont : kRegularFont);
+  TTF_Font* font = TTF_OpenFont(file, style.pixelSize);
   state.fonts[key] = font;
   return font;
 }

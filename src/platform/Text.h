@@ -1,4 +1,5 @@
-// Anti-aliased text for tooltips and label captions, in DejaVu Sans.
+// Anti-aliased text for tooltips, label captions and message boxes, in DejaVu
+// Sans (or DejaVu Serif, the menus' lettering).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ struct TextStyle {
   int pixelSize = 12;
   bool bold = false;
   Color color;
+  bool serif = false;
 };
 
 // The size the text takes when drawn.
