@@ -16,20 +16,6 @@ Point ClampToConfinement(Point point) {
   return point;
 }
 
-void ApplyConfinement() {
-  WindowInternals& window = Internals();
-  if (!window.window) return;
-  if (window.confinement) {
-    const Rect inWindow = ScreenToWindow(*window.confinement);
-    const SDL_Rect rect{inWindow.left, inWindow.top, inWindow.width, inWindow.height};
-    SDL_SetWindowMouseRect(window.window, &rect);
-    SDL_SetWindowMouseGrab(window.window, SDL_TRUE);
-  } else {
-    SDL_SetWindowMouseRect(window.window, nullptr);
-    SDL_SetWindowMouseGrab(window.window, SDL_FALSE);
-  }
-}
-
 }  // namespace
 
 int ShowPointer(bool show) {
@@ -50,7 +36,7 @@ void SetPointerPosition(int x, int y) {
   const Point inWindow = ScreenToWindow(target);
   if (window.confinement) SDL_SetWindowMouseRect(window.window, nullptr);
   SDL_WarpMouseInWindow(window.window, inWindow.x, inWindow.y);
-  ApplyConfinement();
+  ApplyPointerConfinement();
   window.pointer = target;
 }
 
@@ -60,16 +46,30 @@ Point PointerPosition() {
 
 void ConfinePointer(Rect rectangle) {
   Internals().confinement = rectangle;
-  ApplyConfinement();
+  ApplyPointerConfinement();
 }
 
 void ReleasePointer() {
   Internals().confinement.reset();
-  ApplyConfinement();
+  ApplyPointerConfinement();
 }
 
 // Absolute moves from outside (another program warping the pointer) are not
 // held by SDL's mouse rectangle, so positions are clamped here as well.
 Point ConfinedPointer(Point screen) {
   return ClampToConfinement(screen);
+}
+
+void ApplyPointerConfinement() {
+  WindowInternals& window = Internals();
+  if (!window.window) return;
+  if (window.confinement) {
+    const Rect inWindow = ScreenToWindow(*window.confinement);
+    const SDL_Rect rect{inWindow.left, inWindow.top, inWindow.width, inWindow.height};
+    SDL_SetWindowMouseRect(window.window, &rect);
+    SDL_SetWindowMouseGrab(window.window, SDL_TRUE);
+  } else {
+    SDL_SetWindowMouseRect(window.window, nullptr);
+    SDL_SetWindowMouseGrab(window.window, SDL_FALSE);
+  }
 }

@@ -130,6 +130,32 @@ void BlitToWindow(SDL_Surface* target, const Surface& surface, std::vector<uint3
   SDL_FreeSurface(source);
 }
 
+// The overlay goes on last, blended by its alpha (its soft shadow and rounded
+// corners), and scaled with the scene while the scene is scaled.
+void BlendOverlay(SDL_Surface* target, const Overlay& overlay) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(overlay.pixels.data()), overlay.rect.width, overlay.rect.height, 32,
+      overlay.rect.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  const Rect place = ScreenToWindow(overlay.rect);
+  SDL_Rect destination{place.left, place.top, place.width, place.height};
+  SDL_Surface* placed = source;
+  if (place.width != overlay.rect.width || place.height != overlay.rect.height) {
+    placed =
+        SDL_CreateRGBSurfaceWithFormat(0, place.width, place.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (placed && SDL_SoftStretchLinear(source, nullptr, placed, nullptr) != 0) {
+      SDL_FreeSurface(placed);
+      placed = nullptr;
+    }
+  }
+  if (placed) {
+    SDL_SetSurfaceBlendMode(placed, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(placed, nullptr, target, &destination);
+    if (placed != source) SDL_FreeSurface(placed);
+  }
+  SDL_FreeSurface(source);
+}
+
 }  // namespace
 
 void PresentNow() {
@@ -146,6 +172,7 @@ void PresentNow() {
     BlitToWindow(target, *surface, composed);
     surface->dirty = false;
   }
+  if (window.overlay) BlendOverlay(target, *window.overlay);
   SDL_UpdateWindowSurface(window.window);
   window.layoutChanged = false;
   window.repaintNeeded = false;

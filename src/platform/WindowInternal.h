@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ struct MouseTarget {
   CheckBox* checkBox = nullptr;  // or one of its check boxes
 
   bool operator==(const MouseTarget&) const = default;
+};
+
+// A picture laid over the whole scene when the window is presented (the
+// message box), so that taking it away shows the scene as it was. Its pixels
+// are 0xAARRGGBB and cover `rect`, in screen pixels.
+struct Overlay {
+  Rect rect;
+  std::vector<uint32_t> pixels;
 };
 
 struct WindowInternals {
@@ -60,6 +69,8 @@ struct WindowInternals {
   std::optional<Rect> confinement;
   std::array<SDL_Cursor*, 7> cursors{};
   std::optional<Pointer> currentPointer;
+
+  std::optional<Overlay> overlay;
 };
 
 WindowInternals& Internals();
@@ -81,6 +92,8 @@ void BeforeWaiting();
 
 // The point clamped into the pointer's confinement, if any.
 Point ConfinedPointer(Point screen);
+// Hands the pointer's confinement (or its absence) to SDL again.
+void ApplyPointerConfinement();
 
 // The window is asked to close (its close button, the desktop, SIGTERM): the
 // game's unload handler runs and the program ends. Every loop that reads SDL's
