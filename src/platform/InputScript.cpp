@@ -94,8 +94,13 @@ void PushKey(const std::string& name) {
   down.type = SDL_KEYDOWN;
   down.key.windowID = WindowId();
   down.key.state = SDL_PRESSED;
-  if (name == "escape") {
-    down.key.keysym.sym = SDLK_ESCAPE;
+  // Keys that type no character.
+  const SDL_Keycode named = name == "escape"   ? SDLK_ESCAPE
+                            : name == "return" ? SDLK_RETURN
+                            : name == "enter"  ? SDLK_KP_ENTER
+                                               : SDLK_UNKNOWN;
+  if (named != SDLK_UNKNOWN) {
+    down.key.keysym.sym = named;
     SDL_PushEvent(&down);
     return;
   }

@@ -7,7 +7,8 @@
 //   at SECONDS press X Y [left|right|middle]    (button down)
 //   at SECONDS release X Y [left|right|middle]  (button up)
 //   at SECONDS click X Y [left|right|middle]    (down and up)
-//   at SECONDS key NAME                    (escape, or a single character)
+//   at SECONDS key NAME                    (escape, return, enter (the keypad's),
+//                                           or a single character)
 //   at SECONDS close                       (the window's close button)
 //   at SECONDS screenshot FILE.bmp         (saves the scene as shown)
 //   answer yes|no|ok                       (next message box's answer)

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
-#include "platform/Window.h"
+#include "platform/Clock.h"
+#include "platform/InputScript.h"
+#include "platform/MessageBoxScreen.h"
 #include "platform/WindowInternal.h"
 
 namespace {
+
+// How long the box sleeps at most between looks at SDL's queue on the real
+// clock, so that a quit signalled meanwhile is seen soon.
+constexpr int kWaitMilliseconds = 250;
 
 struct MessageState {
   std::deque<MessageAnswer> answers;
@@ -22,54 +29,64 @@ MessageState& State() {
   return state;
 }
 
-MessageAnswer DefaultAnswer(MessageButtons buttons) {
-  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-}
-
-Uint32 IconFlags(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Stop:
-      return SDL_MESSAGEBOX_ERROR;
-    case MessageIcon::Exclamation:
-      return SDL_MESSAGEBOX_WARNING;
-    case MessageIcon::None:
-      break;
-  }
-  return 0;
-}
-
-// Lines end in carriage return and line feed in the game's texts; the
-// screen's box and a report want plain line feeds.
-std::string WithoutCarriageReturns(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  return text;
-}
-
+// The game's texts end their lines in CR LF; a report wants them on one line.
 std::string OnOneLine(const std::string& text) {
-  std::string line = WithoutCarriageReturns(text);
+  std::string line = text;
+  line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
   std::replace(line.begin(), line.end(), '\n', ' ');
   return line;
 }
 
-MessageAnswer ShowOnScreen(const std::string& text, MessageButtons buttons, MessageIcon icon) {
-  const SDL_MessageBoxButtonData okButtons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-       int(MessageAnswer::Ok), "OK"}};
-  const SDL_MessageBoxButtonData yesNoButtons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(MessageAnswer::Yes), "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(MessageAnswer::No), "No"}};
-  const bool question = buttons == MessageButtons::YesNo;
-  SDL_MessageBoxData data{};
-  data.flags = IconFlags(icon);
-  data.window = Internals().window;
-  data.title = kProgramTitle;
-  const std::string shown = WithoutCarriageReturns(text);
-  data.message = shown.c_str();
-  data.numbuttons = question ? 2 : 1;
-  data.buttons = question ? yesNoButtons : okButtons;
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return DefaultAnswer(buttons);
-  return MessageAnswer(pressed);
+// A box nobody could see or answer is a fault, said on stderr, never a
+// silent answer.
+MessageAnswer ReportUnshown(const char* reason, const std::string& text, MessageButtons buttons) {
+  std::fprintf(stderr, "thistlebrook: cannot show the message box: %s: %s\n", reason,
+               OnOneLine(text).c_str());
+  return DefaultAnswer(buttons);
+}
+
+// Why the box cannot be put on a screen, or null when it can.
+const char* ReasonItCannotShow() {
+  if (!Internals().window) return "no window is open";
+  // The dummy driver has no screen and no input; only a test's scheduled
+  // input, on the virtual clock, can answer a box there.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") == 0 && !VirtualClockInUse()) {
+    return "there is no screen (SDL's dummy video driver)";
+  }
+  return nullptr;
+}
+
+// The next event for the box. On the real clock it sleeps until one comes.
+// On the virtual clock the scheduled input is the only source: the clock
+// moves on to its next event, and when none is left, nothing can ever answer
+// and the result is false.
+bool WaitForEvent(SDL_Event& event) {
+  if (!VirtualClockInUse()) {
+    while (!SDL_WaitEventTimeout(&event, kWaitMilliseconds)) {
+    }
+    return true;
+  }
+  for (;;) {
+    InjectDueInput();
+    if (SDL_PollEvent(&event)) return true;
+    // SDL ends a round of polling with a marker of its own, which may come
+    // before events pushed meanwhile: the queue must be empty to give up.
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
+    if (!ScheduledInputPending()) return false;
+    AdvanceClock(NextScheduledInputTime() - RawClockSeconds());
+  }
+}
+
+// The box's own event loop: everything in SDL's queue goes to the box until
+// it is answered; the game sees none of it, and its timers wait.
+MessageAnswer AskOnScreen(const std::string& text, MessageButtons buttons, MessageIcon icon) {
+  MessageBoxScreen box(text, buttons, icon);
+  SDL_Event event;
+  while (WaitForEvent(event)) {
+    if (const std::optional<MessageAnswer> answer = box.Handle(event)) return *answer;
+  }
+  return ReportUnshown("nothing is left to answer it", text, buttons);
 }
 
 }  // namespace
@@ -85,14 +102,8 @@ MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, Messa
     return answer;
   }
   if (state.scripted) return DefaultAnswer(buttons);
-  // A box over a confined, hidden pointer could not be answered.
-  WindowInternals& window = Internals();
-  if (window.window) SDL_SetWindowMouseGrab(window.window, SDL_FALSE);
-  SDL_ShowCursor(SDL_ENABLE);
-  const MessageAnswer answer = ShowOnScreen(text, buttons, icon);
-  SDL_ShowCursor(window.cursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-  if (window.window && window.confinement) SDL_SetWindowMouseGrab(window.window, SDL_TRUE);
-  return answer;
+  if (const char* reason = ReasonItCannotShow()) return ReportUnshown(reason, text, buttons);
+  return AskOnScreen(text, buttons, icon);
 }
 
 void QueueMessageAnswer(MessageAnswer answer) {

@@ -1,5 +1,8 @@
-// Modal message boxes with the program's title as caption. Tests and scripted
-// runs answer them from a queue instead of a person.
+// Modal message boxes with the program's title as caption, drawn by the game
+// itself over its scene (no desktop fonts or dialogs needed). Tests and
+// scripted runs answer them from a queue instead of a person. A box that
+// cannot be shown (no window, or no screen and nothing to answer it) is
+// reported on stderr and takes its default answer: OK, or No for a question.
 #pragma once
 
 #include <string>
