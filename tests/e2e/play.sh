@@ -13,11 +13,17 @@
 # the dog sent out and called back, the map view with the coveys shown, a walk
 # to the nearest covey until it flushes, the shooting scene, the game bag, the
 # map view again, and the panel's Exit. It leaves by the main menu's Exit and
-# checks the exit status, the sanitizers' reports and kennel.dat.
+# checks the exit status, the sanitizers' reports and kennel.dat. A second,
+# short run at 120 dpi answers the two large-font questions of start-up, one
+# with a click and one with Y, sees the intro in full-screen mode and is asked
+# to close.
 #
-# Screenshots are taken with xwd and read by tests/e2e/screen.py; kennel.dat
-# is read by tests/e2e/kennel.py. Needs python3 and the Debian packages xvfb,
-# xdotool, x11-apps (xwd) and x11-utils (xwininfo).
+# The X server offers only its built-in fonts, as a desktop without X core
+# fonts does: the game's message boxes are its own drawing, found on the
+# screen by their pixels. Screenshots are taken with xwd and read by
+# tests/e2e/screen.py; kennel.dat is read by tests/e2e/kennel.py. Needs
+# python3 and the Debian packages xvfb, xdotool, x11-apps (xwd) and x11-utils
+# (xwininfo).
 #
 # Environment: E2E_TIMEOUT (seconds for the whole run; default 300, four
 # times that for a sanitizer build), E2E_SEED (default 7), E2E_KEEP=1 keeps
@@ -60,12 +66,14 @@ shells=3
 sensitivity=12  # the default 10, then ',' three times and '.' once
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/thistlebrook-e2e.XXXXXX")
-program_dir=$work/program
-mkdir -p "$program_dir" "$work/config" "$work/shots"
+# Each run of the game has its own program and settings folders.
+program_dir=$work/play/program
+mkdir -p "$work/shots"
 export E2E_PROGRAM_DIR=$program_dir E2E_BUILD_DIR=$build E2E_SHOTS=$work/shots
 
 xvfb_pid=
 game_pid=
+game_run=$work/play
 watchdog_pid=
 exec 7>&1 8>&2
 started=${EPOCHREALTIME/./}
@@ -125,7 +133,7 @@ cleanup() {
   fi
   if [ "$status" -ne 0 ] || [ -n "${E2E_KEEP:-}" ]; then
     local errors
-    errors=$(grep -v '^ALSA lib' "$work/game.err" 2>/dev/null | tail -n 40)
+    errors=$(grep -v '^ALSA lib' "$game_run/game.err" 2>/dev/null | tail -n 40)
     if [ "$status" -ne 0 ] && [ -n "$errors" ]; then
       echo "--- the game's error output (without the sound library's lines):" >&2
       echo "$errors" >&2
@@ -193,9 +201,28 @@ window_named() {
   xwininfo -root -children | awk -v name="\"$1\":" '$2 == name { print $1; exit }'
 }
 
+# Waits for the game's message box and checks its buttons and icon; sets
+# box_buttons to the buttons' centres in screen pixels ("X,Y" each).
+expect_box() {
+  local buttons=$1 icon=$2 seconds=$3 what=$4 found count shown
+  shift 4
+  found=$(screen box --timeout "$(t "$seconds")" "$@") || fail "no message box: $what"
+  read -r count shown box_buttons <<<"$found"
+  [ "$count" = "$buttons" ] && [ "$shown" = "$icon" ] ||
+    fail "$what: expected $buttons buttons and icon $icon, saw '$found'"
+  # The box is drawn in the game's own window; no other window opens.
+  [ -z "$(window_named Thistlebrook)" ] || fail "$what: a window of its own opened"
+}
+
+expect_no_box() {
+  screen no-box --timeout "$(t 5)" || fail "the message box stayed after $1"
+}
+
 start_x_server() {
   step "starting Xvfb"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  # Only the server's built-in fonts: no X core fonts, as on many desktops.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -fp built-ins -nolisten tcp -noreset \
+    3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -215,19 +242,23 @@ start_x_server() {
   step "X display $DISPLAY, screen ${width}x$height, scene at ($scene_left, $scene_top)"
 }
 
+# Starts the game from a private program folder under $work/RUN with its own
+# settings folder, taking the desktop's font scale as DPI.
 start_game() {
-  local part
+  local run=$work/$1 dpi=$2 part
+  game_run=$run
+  mkdir -p "$run/program" "$run/config"
   for part in art audio field1.map field2.map field3.map thistlebrook; do
-    ln -s "$build/$part" "$program_dir/$part"
+    ln -s "$build/$part" "$run/program/$part"
   done
   # SDL 2.26 on X11 opens D-Bus and leaves 1 KiB inside libdbus at exit,
   # which LeakSanitizer reports; the game's own leaks are still reported.
   { cat "$repo/tests/lsan.supp"; echo "leak:libdbus-1.so"; } >"$work/lsan.supp"
-  step "starting $build/thistlebrook --seed $seed --dpi 96 (waits scaled by $slow)"
-  THISTLEBROOK_PROGRAM_DIR=$program_dir XDG_CONFIG_HOME=$work/config \
+  step "starting $build/thistlebrook --seed $seed --dpi $dpi (waits scaled by $slow)"
+  THISTLEBROOK_PROGRAM_DIR=$run/program XDG_CONFIG_HOME=$run/config \
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions=$work/lsan.supp \
-    "$program_dir/thistlebrook" --seed "$seed" --dpi 96 >"$work/game.out" 2>"$work/game.err" &
+    "$run/program/thistlebrook" --seed "$seed" --dpi "$dpi" >"$run/game.out" 2>"$run/game.err" &
   game_pid=$!
 }
 
@@ -236,25 +267,10 @@ play_intro() {
   step "intro: the first logo shows; V asks for the version box"
   expect_picture logo1.bmp 30
   xdotool key v
-  local box=
-  for _ in $(seq "$((50 * slow))"); do
-    box=$(window_named Thistlebrook)
-    [ -n "$box" ] && break
-    sleep 0.2
-  done
-  [ -n "$box" ] || fail "no message box titled Thistlebrook came up after V"
-  step "the box 'Thistlebrook ver. 1.0.0' is up; Return answers it"
-  xdotool windowfocus --sync "$box" key Return
-  for _ in $(seq "$((50 * slow))"); do
-    [ -z "$(window_named Thistlebrook)" ] && break
-    sleep 0.2
-  done
-  [ -z "$(window_named Thistlebrook)" ] || fail "the message box stayed after Return"
-  # Keys go to the game's window again.
-  local game_window
-  game_window=$(window_named TBK)
-  [ -n "$game_window" ] || fail "the game's window (TBK) is gone"
-  xdotool windowfocus --sync "$game_window"
+  expect_box 1 none 10 "the version box after V"
+  step "the version box is up over the logo, with OK at $box_buttons; Return answers it"
+  xdotool key Return
+  expect_no_box Return
   step "the intro ends on the main menu, which shows art/if00.bmp"
   expect_picture if00.bmp 30
 }
@@ -458,28 +474,37 @@ hunt() {
   hunts_pointed=$((hunts_pointed + pointed))
 }
 
-leave_game() {
-  step "main menu Exit: the game ends by itself"
-  click 52 444
+# Waits until the game ends by itself and checks that it ended well.
+expect_exit() {
   local status
   for _ in $(seq "$((150 * slow))"); do
     exited "$game_pid" && break
     sleep 0.2
   done
-  exited "$game_pid" || fail "the game did not end after the main menu's Exit"
+  exited "$game_pid" || fail "the game did not end after $1"
   status=0
   wait "$game_pid" || status=$?
   game_pid=
-  [ "$status" = 0 ] || fail "the game exited with status $status"
+  [ "$status" = 0 ] || fail "the game exited with status $status after $1"
   step "the game exited with status 0"
 }
 
-check_reports() {
-  if grep -E -n 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$work/game.err" >&2
+leave_game() {
+  step "main menu Exit: the game ends by itself"
+  click 52 444
+  expect_exit "the main menu's Exit"
+}
+
+check_sanitizers() {
+  if grep -E -n 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$game_run/game.err" >&2
   then
     fail "the sanitizers reported errors (above)"
   fi
-  [ ! -e "$work/config/thistlebrook/tbk.ini" ] ||
+}
+
+check_reports() {
+  check_sanitizers
+  [ ! -e "$game_run/config/thistlebrook/tbk.ini" ] ||
     fail "the settings file was written, though full-screen mode was never touched"
 }
 
@@ -491,9 +516,33 @@ check_kennel() {
     fail "kennel.dat is not as the play left it"
 }
 
+# Large fonts: start-up asks twice (across and down) to play in full-screen
+# mode, first over the black window, then with the scene already scaled.
+# The first question is answered with a click on Yes, the second with Y; the
+# intro then shows scaled up, and the game is asked to close.
+play_large_fonts() {
+  start_game large-fonts 120
+  park
+  expect_box 2 stop 30 "the first large-font question"
+  local yes=${box_buttons%% *}
+  step "the first large-font question is up with a stop icon; a click on Yes at $yes"
+  xdotool mousemove "${yes%,*}" "${yes#*,}" click 1
+  park
+  expect_box 2 stop 10 "the second large-font question" --moved-from "$yes"
+  step "the second question is up, scaled with the scene (Yes at ${box_buttons%% *}); Y answers it"
+  xdotool key y
+  expect_no_box Y
+  screen picture "$game_run/program/art/logo1.bmp" --scaled --timeout "$(t 10)" >/dev/null ||
+    fail "expected the intro's first logo in full-screen mode"
+  step "the intro shows in full-screen mode; the game is asked to close"
+  kill -TERM "$game_pid"
+  expect_exit "a request to close"
+  check_sanitizers
+}
+
 main() {
   start_x_server
-  start_game
+  start_game play 96
   mkfifo "$work/watchdog.fifo"
   watchdog &
   watchdog_pid=$!
@@ -509,6 +558,7 @@ main() {
   leave_game
   check_reports
   check_kennel
+  play_large_fonts
   step "PASS: played through in $(elapsed) s"
 }
 

@@ -5,8 +5,8 @@ Grabs the root window with `xwd`, cuts out the 640x480 scene that the game
 centres on the screen, and answers the scripts' questions about it: does it
 show a given picture, which of the game's screens is up, what the dog's
 status box shows, where the coveys are on the map view, whether the field
-scrolled. Only the standard library is used: XWD and BMP files are parsed
-here.
+scrolled, where the game's message box and its buttons are. Only the
+standard library is used: XWD and BMP files are parsed here.
 
 Every command that waits polls fresh screenshots until its answer is yes or
 its timeout runs out; on a timeout it says what it saw, keeps the last
@@ -47,6 +47,13 @@ DOG_STATUS_ROW = 800
 DOG_STATUS_PICTURES = {"pointing": 0, "hunting": 128, "coming": 256, "heeling": 384,
                        "sitting": 512, "called": 640}
 
+# The game's own message box (src/platform/MessageBoxArt.h) is centred on the
+# screen, unscaled or scaled with the scene; its buttons' faces are one flat
+# colour, which scaling keeps inside them. A face's flat part is about 17
+# pixels high unscaled.
+BUTTON_FACE = b"\xf7\xec\xcd"
+BUTTON_FACE_HEIGHT = 17
+
 YELLOW = b"\xff\xff\x00"
 RED = b"\xff\x00\x00"
 BLUE = b"\x00\x00\xff"
@@ -74,7 +81,7 @@ def read_xwd(data):
      _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask,
      _bits_per_rgb, _map_entries, colours) = struct.unpack(">20I", data[:80])
     # Xvfb gives 32 bits a pixel; with a window of another visual on the
-    # screen (SDL's message box) xwd packs the pixels into 24.
+    # screen xwd packs the pixels into 24.
     if depth not in (24, 32) or bits_per_pixel not in (24, 32):
         raise ValueError(f"unsupported XWD layout: depth {depth}, {bits_per_pixel} bits a pixel")
     step = bits_per_pixel // 8
@@ -151,6 +158,35 @@ def scene_of(screen):
 
 def grab_scene():
     return scene_of(read_xwd(dump_screen()))
+
+
+def grab_screen():
+    return read_xwd(dump_screen())
+
+
+def scaled_scene_of(screen):
+    """The scene of the scaled presentation (full-screen mode: 640x480 scaled
+    up to fill the screen, aspect kept), read at the middle of each scene
+    pixel's place."""
+    scale = min(screen.width / SCENE_WIDTH, screen.height / SCENE_HEIGHT)
+    left = int((screen.width - SCENE_WIDTH * scale) / 2)
+    top = int((screen.height - SCENE_HEIGHT * scale) / 2)
+    columns = [3 * (left + int((x + 0.5) * scale)) for x in range(SCENE_WIDTH)]
+    rows = []
+    for y in range(SCENE_HEIGHT):
+        row = screen.rows[top + int((y + 0.5) * scale)]
+        rows.append(b"".join(row[i:i + 3] for i in columns))
+    return Picture(SCENE_WIDTH, SCENE_HEIGHT, rows)
+
+
+def mean_difference(shown, expected):
+    """The mean difference of the colour channels of two pictures of one
+    size: small when one is the other scaled up and down again."""
+    total = 0
+    for row, other in zip(shown.rows, expected.rows):
+        if row != other:
+            total += sum(abs(a - b) for a, b in zip(row, other))
+    return total / (3 * shown.width * shown.height)
 
 
 def read_scene(path):
@@ -281,6 +317,76 @@ def clusters(scene, colour, rect):
     return boxes
 
 
+def is_leather(pixel):
+    """The box's oxblood leather (the parchment, its ink and the brass are
+    not)."""
+    r, g, b = pixel
+    return r >= g + 40 and g < 100 and b < 90 and r < 200
+
+
+def sheet_corner(screen, buttons_top, middle, scale):
+    """The top-left corner of the box's parchment sheet: up a column left of
+    the caption's title from the leather above the buttons, through the
+    sheet to the caption's leather; then left along the sheet's top rows,
+    above its icon and text, to the leather at its side."""
+    x = middle - int(70 * scale)
+    y = buttons_top - int(8 * scale)
+    while y > 0 and is_leather(screen.pixel(x, y)):
+        y -= 1
+    run = 0
+    while y > 0 and run < 3:
+        run = run + 1 if is_leather(screen.pixel(x, y)) else 0
+        y -= 1
+    top = y + 4
+    y = top + int(5 * scale)
+    run = 0
+    while x > 0 and run < 3:
+        run = run + 1 if is_leather(screen.pixel(x, y)) else 0
+        x -= 1
+    return x + 4, top
+
+
+def icon_of(screen, buttons_top, middle, scale):
+    """The icon at the top left of the box's sheet: 'stop' (red enamel),
+    'exclamation' (amber enamel) or 'none'."""
+    left, top = sheet_corner(screen, buttons_top, middle, scale)
+    red = amber = 0
+    for y in range(top, min(screen.height, top + int(64 * scale))):
+        for x in range(left, min(screen.width, left + int(64 * scale))):
+            r, g, b = screen.pixel(x, y)
+            red += r > 150 and g < 90 and b < 80
+            amber += r > 200 and g > 110 and b < 100 and r - b > 130
+    enough = 60 * scale * scale
+    if red > enough and red > amber:
+        return "stop"
+    return "exclamation" if amber > enough else "none"
+
+
+def find_box(screen):
+    """The game's message box on the whole screen, as (buttons, icon): the
+    centres of its buttons from left to right in screen pixels, and its
+    icon; None when no box shows. Buttons are regions of the face colour, at
+    least half filled (the label takes the rest), one or two in a row whose
+    middle is the screen's."""
+    faces = [box for box in clusters(screen, BUTTON_FACE, (0, 0, screen.width, screen.height))
+             if box[2] - box[0] >= 30 and box[3] - box[1] >= 10 and
+             2 * box[4] >= (box[2] - box[0] + 1) * (box[3] - box[1] + 1)]
+    rows = {}
+    for face in faces:
+        rows.setdefault(face[1], []).append(face)
+    for top, row in sorted(rows.items()):
+        if len(row) not in (1, 2):
+            continue
+        row.sort()
+        middle = sum(x0 + x1 for x0, _y0, x1, _y1, _count in row) / (2 * len(row))
+        if abs(middle - (screen.width - 1) / 2) > 3:
+            continue
+        buttons = [((x0 + x1) // 2, (y0 + y1) // 2) for x0, y0, x1, y1, _count in row]
+        scale = (row[0][3] - row[0][1] + 1) / BUTTON_FACE_HEIGHT
+        return buttons, icon_of(screen, top, int(middle), scale)
+    return None
+
+
 def find_rings(scene):
     """The covey rings (yellow, radius 2, centred at 4 * tile) and the
     hunter (red, radius 5) on the map view, as centres in scene pixels."""
@@ -333,12 +439,13 @@ def keep_shot(scene, name):
     print(f"  (last screenshot kept as {path})", file=sys.stderr)
 
 
-def poll(test, timeout, interval=0.2):
+def poll(test, timeout, interval=0.2, grab=grab_scene):
     """Calls test(scene) on fresh screenshots until it returns a true value
-    or the timeout runs out; returns the last answer and scene."""
+    or the timeout runs out; returns the last answer and scene. `grab` may
+    take the whole screen instead of the scene."""
     deadline = time.monotonic() + timeout
     while True:
-        scene = grab_scene()
+        scene = grab()
         answer = test(scene)
         if answer or time.monotonic() >= deadline:
             return answer, scene
@@ -367,6 +474,8 @@ def fail(message, scene, shot_name):
 
 
 def command_picture(args, references):
+    if args.scaled:
+        return command_scaled_picture(args, references)
     expected = references.picture(args.bmp)
     rect = args.rect or (0, 0, SCENE_WIDTH, SCENE_HEIGHT)
     name = os.path.basename(args.bmp)
@@ -378,6 +487,58 @@ def command_picture(args, references):
     count = differences(scene, expected, rect, args.exclude)
     return fail(f"the screen does not show {name} after {args.timeout:g} s: {count} of "
                 f"{rect[2] * rect[3]} pixels differ", scene, "not-" + name.split(".")[0])
+
+
+def command_scaled_picture(args, references):
+    """The picture shown scaled up (full-screen mode): the scene read back at
+    scene pixels is the picture but for the blur of scaling."""
+    expected = references.picture(args.bmp)
+    name = os.path.basename(args.bmp)
+    seen = Seen()
+    matched, screen = poll(
+        lambda screen: seen.add(round(mean_difference(scaled_scene_of(screen), expected))) <=
+        args.tolerance, args.timeout, grab=grab_screen)
+    if matched:
+        print(f"screen shows {name} scaled")
+        return 0
+    return fail(f"the screen does not show {name} scaled up after {args.timeout:g} s; mean "
+                f"channel differences seen: {seen}", screen, "not-scaled-" + name.split(".")[0])
+
+
+def describe_box(box):
+    buttons, icon = box
+    return f"{len(buttons)} {icon} " + " ".join(f"{x},{y}" for x, y in buttons)
+
+
+def command_box(args, references):
+    """Waits for the message box and prints 'BUTTONS ICON X,Y [X,Y]': how
+    many buttons, its icon and the buttons' centres in screen pixels. With
+    --moved-from, waits for a box whose first button lies elsewhere (the
+    next box after one there)."""
+    seen = Seen()
+
+    def test(screen):
+        box = find_box(screen)
+        seen.add(describe_box(box) if box else "no box")
+        if box and args.moved_from and box[0][0] == args.moved_from:
+            return None
+        return box
+
+    box, screen = poll(test, args.timeout, grab=grab_screen)
+    if box:
+        print(describe_box(box))
+        return 0
+    return fail(f"no message box came up within {args.timeout:g} s; seen: {seen}", screen,
+                "no-box")
+
+
+def command_no_box(args, references):
+    seen = Seen()
+    gone, screen = poll(lambda screen: not seen.add(find_box(screen)), args.timeout,
+                        grab=grab_screen)
+    if gone:
+        return 0
+    return fail(f"the message box stayed for {args.timeout:g} s", screen, "box-stayed")
 
 
 def command_state(args, references):
@@ -543,6 +704,11 @@ def main():
     picture.add_argument("--rect", type=parse_rect, help="compare only this part")
     picture.add_argument("--exclude", type=parse_rect, action="append", default=[],
                          help="leave this part out (repeatable)")
+    picture.add_argument("--scaled", action="store_true",
+                         help="the scene is scaled up to fill the screen (full-screen mode); "
+                         "the colours may differ by --tolerance on average")
+    picture.add_argument("--tolerance", type=float, default=8,
+                         help="with --scaled: the mean channel difference allowed (default 8)")
 
     states = ["menu", "field", "map", "bag", "shooting", "other"]
     state = add_command(commands, "state", command_state,
@@ -568,6 +734,13 @@ def main():
                 "print the covey rings on the map view as 'x y tiles-away', nearest first")
     add_command(commands, "no-rings", command_no_rings,
                 "wait until the map view shows no covey rings")
+
+    box = add_command(commands, "box", command_box,
+                      "wait for the game's message box; print its buttons, icon and button "
+                      "centres")
+    box.add_argument("--moved-from", type=lambda text: tuple(int(v) for v in text.split(",")),
+                     help="X,Y: wait for a box whose first button is not there")
+    add_command(commands, "no-box", command_no_box, "wait until no message box shows")
 
     shift = add_command(commands, "shift", command_shift,
                         "wait until the field has scrolled by whole tiles since a screenshot")
