@@ -63,8 +63,10 @@ const char* ReasonItCannotShow() {
 // and the result is false.
 bool WaitForEvent(SDL_Event& event) {
   if (!VirtualClockInUse()) {
-    while (!SDL_WaitEventTimeout(&event, kWaitMilliseconds)) {
-    }
+    if (SDL_PollEvent(&event)) return true;
+    do {
+      BeforeWaiting();
+    } while (!SDL_WaitEventTimeout(&event, kWaitMilliseconds));
     return true;
   }
   for (;;) {
@@ -74,6 +76,7 @@ bool WaitForEvent(SDL_Event& event) {
     // before events pushed meanwhile: the queue must be empty to give up.
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
     if (!ScheduledInputPending()) return false;
+    BeforeWaiting();
     AdvanceClock(NextScheduledInputTime() - RawClockSeconds());
   }
 }

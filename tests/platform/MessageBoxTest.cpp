@@ -40,21 +40,10 @@ Point Centre(Rect rect) {
   return Point{rect.left + rect.width / 2, rect.top + rect.height / 2};
 }
 
-// The window's pixels as shown, row by row.
+// The whole window's pixels as last presented (unscaled: the screen is the
+// window).
 std::vector<uint32_t> WindowPixels() {
-  std::vector<uint32_t> pixels;
-  SDL_Surface* surface = SDL_GetWindowSurface(Internals().window);
-  if (!surface || surface->format->BytesPerPixel != 4) return pixels;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-    pixels.insert(pixels.end(), row, row + surface->w);
-  }
-  return pixels;
-}
-
-int WindowWidth() {
-  return SDL_GetWindowSurface(Internals().window)->w;
+  return ReadWindowPixels(Rect{0, 0, ScreenWidth(), ScreenHeight()});
 }
 
 // How many pixels differ, inside or outside a rectangle of the window.
@@ -65,9 +54,9 @@ struct Differences {
 
 Differences Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, Rect rect) {
   Differences count;
-  const int width = WindowWidth();
+  const int width = ScreenWidth();
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    if ((a[i] & 0xFFFFFF) == (b[i] & 0xFFFFFF)) continue;
+    if (a[i] == b[i]) continue;
     const Point at{int(i % size_t(width)), int(i / size_t(width))};
     (PointInRect(rect, at) ? count.inside : count.outside)++;
   }
@@ -117,12 +106,13 @@ class MessageBoxTest : public HeadlessTest {
     HeadlessTest::SetUp();
     SetMessagesScripted(false);
     scene.shown = true;
-    ResizeSurface(scene, 640, 480);
-    for (int y = 0; y < scene.height; ++y) {
-      for (int x = 0; x < scene.width; ++x) {
-        scene.pixels[size_t(y * scene.width + x)] = uint32_t(x * 0x010307 ^ y * 0x070301);
-      }
+    // The pattern is the scene's stored picture, which repainting keeps.
+    std::vector<uint32_t> pattern(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x)
+        pattern[size_t(y * 640 + x)] = uint32_t(x * 0x010307 ^ y * 0x070301);
     }
+    SetPicture(scene, 640, 480, pattern);
     AddSurface(scene);
     MoveSurface(scene, kSceneOrigin.x, kSceneOrigin.y);
     SetVisible(scene, true);
@@ -287,21 +277,25 @@ TEST_F(MessageBoxTest, ThePointerIsShownAndFreeWhileUpThenHiddenAndConfinedAgain
   const Rect confinement{kSceneOrigin.x + 10, kSceneOrigin.y + 10, 100, 100};
   ConfinePointer(confinement);
   ASSERT_TRUE(hidden() && grabbed() && held());
-  {
-    MessageBoxScreen box(kNotice, Ok, MessageIcon::None);
-    EXPECT_FALSE(hidden());
-    EXPECT_FALSE(grabbed());
-    EXPECT_FALSE(held());
-  }
-  EXPECT_TRUE(hidden() && grabbed() && held());
 
-  // Answered by a click far outside the confinement.
+  // Answered by a click far outside the confinement, after a move there.
   const MessageBoxLayout layout = LayoutOf(kNotice, Ok, MessageIcon::None);
   ASSERT_FALSE(PointInRect(confinement, Centre(layout.buttons[0].rect)));
   const Point ok = InScene(Centre(layout.buttons[0].rect));
-  ScheduleClick(1, ok.x, ok.y);
+  ScheduleMove(1, ok.x, ok.y);
+  ScheduleClick(2, ok.x, ok.y);
+  int waits = 0;
+  int waitsWithThePointerFree = 0;
+  SetWaitObserver([&] {
+    ++waits;
+    waitsWithThePointerFree += !hidden() && !grabbed() && !held();
+  });
   EXPECT_EQ(ShowMessage(kNotice, Ok, MessageIcon::None), MessageAnswer::Ok);
-  EXPECT_EQ(RawClockSeconds(), 1);
+  SetWaitObserver(nullptr);
+
+  EXPECT_EQ(RawClockSeconds(), 2);
+  EXPECT_GE(waits, 2);
+  EXPECT_EQ(waitsWithThePointerFree, waits);
   EXPECT_TRUE(hidden() && grabbed() && held());
   EXPECT_EQ(PointerCount(), -1);
   const SDL_Rect* rect = SDL_GetWindowMouseRect(window);
