@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/MessageBoxArt.h"
 #include "platform/WindowInternal.h"
+#include "platform/XConnection.h"
 
 namespace {
 
@@ -117,15 +118,27 @@ void MessageBoxScreen::Repaint() {
 }
 
 std::optional<MessageAnswer> MessageBoxScreen::Handle(const SDL_Event& event) {
+  const std::optional<MessageAnswer> answer = Respond(event);
+  // Destroyed by another client, the window can never show the box again:
+  // the game closes as on its close button.
+  if (!answer && !XWindowUsable()) return Close();
+  return answer;
+}
+
+MessageAnswer MessageBoxScreen::Close() const {
+  CloseRequested();
+  return DefaultAnswer(buttons_);
+}
+
+std::optional<MessageAnswer> MessageBoxScreen::Respond(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_SYSWMEVENT:
+      NoticeXEvent(event.syswm.msg);
+      return std::nullopt;
     case SDL_QUIT:
-      CloseRequested();
-      return DefaultAnswer(buttons_);
+      return Close();
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        CloseRequested();
-        return DefaultAnswer(buttons_);
-      }
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Close();
       HandleWindowEvent(event);
       return std::nullopt;
     case SDL_MOUSEMOTION:

@@ -22,13 +22,15 @@ class MessageBoxScreen {
   MessageBoxScreen& operator=(const MessageBoxScreen&) = delete;
 
   // The answer the event gives, if it gives one. A request to close the
-  // window goes to the window's close handling; if the program goes on, it
-  // answers as Esc does.
+  // window (or the window destroyed from outside) goes to the window's close
+  // handling; if the program goes on, the box answers as Esc does.
   std::optional<MessageAnswer> Handle(const SDL_Event& event);
 
   const MessageBoxLayout& Layout() const { return layout_; }
 
  private:
+  std::optional<MessageAnswer> Respond(const SDL_Event& event);
+  MessageAnswer Close() const;
   void LayOut();
   void Repaint();
   void HandleWindowEvent(const SDL_Event& event);
