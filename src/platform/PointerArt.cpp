@@ -358,7 +358,7 @@ struct PointerDrawing {
 };
 
 // In the order of the Pointer enumeration.
-constexpr std::array<PointerDrawing, 8> kDrawings = {{
+constexpr std::array<PointerDrawing, kPointerCount> kDrawings = {{
     {0, 0, &kArrowRows},
     {11, 9, &kBootPrintsRows},
     {14, 11, &kPawRows},

@@ -15,6 +15,9 @@ enum class Pointer {
   UpArrow,
 };
 
+// How many pointers there are: one cursor is made for each.
+constexpr int kPointerCount = static_cast<int>(Pointer::UpArrow) + 1;
+
 constexpr int kPointerSize = 32;
 
 struct PointerArt {

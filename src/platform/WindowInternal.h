@@ -67,7 +67,7 @@ struct WindowInternals {
   bool tooltipShown = false;
   int cursorCount = 0;
   std::optional<Rect> confinement;
-  std::array<SDL_Cursor*, 7> cursors{};
+  std::array<SDL_Cursor*, kPointerCount> cursors{};
   std::optional<Pointer> currentPointer;
 
   std::optional<Overlay> overlay;

@@ -1,5 +1,6 @@
 #include "platform/Cursor.h"
 #include "platform/Display.h"
+#include "platform/WindowInternal.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -25,6 +26,17 @@ TEST_F(CursorTest, ConfinementHoldsThePointerInsideItsRectangle) {
   ReleasePointer();
   SetPointerPosition(100, 100);
   EXPECT_EQ(PointerPosition().x, 100);
+}
+
+// Every pointer the game shows has a place for its cursor, the last one too
+// (the dummy driver makes no cursors, so the places stay empty here).
+TEST_F(CursorTest, EveryPointerHasAPlaceForItsCursor) {
+  ASSERT_EQ(Internals().cursors.size(), size_t(kPointerCount));
+  for (int pointer = 0; pointer < kPointerCount; ++pointer) {
+    SCOPED_TRACE(pointer);
+    ShowPointerImage(Pointer(pointer));
+    EXPECT_EQ(Internals().currentPointer, Pointer(pointer));
+  }
 }
 
 using DisplayTest = HeadlessTest;
