@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "PatternSurface.h"
-#include "core/GameState.h"
+#include "core/HuntFrames.h"
 #include "field/FieldView.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "PatternSurface.h"
-#include "core/GameState.h"
 #include "field/MapView.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameState.h"
 #include "field/MapFile.h"
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "PatternSurface.h"
-#include "core/GameState.h"
 #include "shooting/SheetScaling.h"
 #include "shooting/ShootingScene.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/GameState.h"
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "dog/KennelRecord.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
 
 namespace fs = std::filesystem;
 

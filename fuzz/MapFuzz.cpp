@@ -14,11 +14,11 @@
 
 #include "FuzzSupport.h"
 #include "birds/Coveys.h"
-#include "core/GameState.h"
 #include "field/MapFile.h"
 #include "hunter/InitHunter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
 
 namespace fs = std::filesystem;
 

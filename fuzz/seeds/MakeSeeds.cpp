@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
 #include "platform/Files.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <span>
 
-#include "core/GameState.h"
-#include "core/Waits.h"
 #include "field/BitmapText.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/SheetLayout.h"
+#include "state/Waits.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kNameTop = 102;
 constexpr int kIconTop = 117;
 constexpr int kRowLeft = 100;
 constexpr int kIconStep = 20;
-constexpr int kIconWidth = 32;
+constexpr int kIconWidth = sheet::kBirdIconWidth;
 constexpr int kIconHeight = 48;
 constexpr int kIconCellWidth = 64;
 constexpr int kIconImageTop = 252;

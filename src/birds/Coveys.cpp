@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "field/MapFile.h"
 #include "platform/Random.h"
+#include "state/FieldMapChecks.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 const std::array<const char*, 10> kSpeciesNames = {
     "Scaled Quail", "Gambels Quail",      "Blue Grouse", "Whitetailed Ptarmigan", "Ruffed Grouse",

@@ -1,11 +1,11 @@
 #include "core/DisplaySettings.h"
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

@@ -1,18 +1,20 @@
 #include "core/EventDispatch.h"
 
 #include "core/DisplaySettings.h"
-#include "core/GameState.h"
 #include "core/Keys.h"
+#include "core/MenuRouting.h"
+#include "core/PanelButtons.h"
+#include "core/PlayScreenMouse.h"
 #include "core/Startup.h"
 #include "core/WindowClose.h"
 #include "dog/DogCommands.h"
 #include "dog/Kennel.h"
 #include "field/AmbientSounds.h"
-#include "field/PanelButtons.h"
 #include "hunter/WalkOrders.h"
 #include "menus/MenuScreens.h"
 #include "shooting/GunAdjustment.h"
 #include "shooting/GunScreen.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ bool Pressed(const ControlEvent& event) {
 void MenuEvent(GameState& game, const ControlEvent& event) {
   switch (event.control) {
     case kLblMainScreen:
-      if (Pressed(event)) lblMainScreen_MouseDown(game, event.index);
+      if (Pressed(event)) MainScreenPressed(game, event.index);
       if (event.kind == EventKind::MouseMove) lblMainScreen_MouseMove(game, event.index);
       break;
     case kPicMain:
@@ -73,7 +75,7 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       if (Pressed(event)) lblCreditsScreen_MouseDown(game);
       break;
     case kLblGunScreen:
-      if (Pressed(event)) lblGunScreen_MouseDown(game, event.index);
+      if (Pressed(event)) GunScreenPressed(game, event.index);
       break;
     case kLblGunSafety:
       if (Pressed(event)) lblGunSafety_MouseDown(game);

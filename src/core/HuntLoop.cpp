@@ -1,8 +1,7 @@
 #include "core/HuntLoop.h"
 
 #include "birds/Coveys.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "core/HuntFrames.h"
 #include "dog/Kennel.h"
 #include "field/FieldView.h"
 #include "field/MapFile.h"
@@ -14,6 +13,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 const char* const kChooseDogMessage = " Please select a Dog first";
 const char* const kChooseGunMessage = " Please select a Gun first";
@@ -21,7 +23,7 @@ const char* const kChooseGunMessage = " Please select a Gun first";
 namespace {
 
 constexpr int kWindDirections = 8;
-constexpr int kFieldSize = 544;
+constexpr int kFieldSize = sheet::kFieldWorkSize;
 // A frame's events run until the clock has moved on by more than this; on
 // the game's ticking clock that is the next tick.
 constexpr float kFrameSeconds = 0.01f;

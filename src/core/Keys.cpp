@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
 #include "core/Startup.h"
 #include "core/WindowControls.h"
 #include "platform/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
 
 namespace {
 

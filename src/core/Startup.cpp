@@ -3,9 +3,6 @@
 #include <filesystem>
 
 #include "core/DisplaySettings.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/Waits.h"
 #include "dog/Kennel.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -14,6 +11,9 @@
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/Waits.h"
 
 const char* const kFontPromptMessage =
     "Thistlebrook requires a 'Small Font' video driver, or needs to be run in Full Screen "

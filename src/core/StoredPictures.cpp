@@ -1,6 +1,6 @@
 #include "core/StoredPictures.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // The content generator draws both pictures at build time; the assembler
 // takes their bytes into the program's read-only data.

@@ -1,10 +1,10 @@
 #include "core/WindowClose.h"
 
-#include "core/GameState.h"
+#include "core/PanelButtons.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
-#include "field/PanelButtons.h"
 #include "platform/Controls.h"
+#include "state/GameState.h"
 
 void WindowCloseRequested(GameState& game) {
   if (game.HuntUnderWay) {

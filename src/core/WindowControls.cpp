@@ -1,8 +1,8 @@
 #include "core/WindowControls.h"
 
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
 #include "core/StoredPictures.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

@@ -4,21 +4,22 @@
 #include <array>
 #include <optional>
 
+#include "birds/CoveySearch.h"
 #include "birds/Coveys.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ScreenLayout.h"
 #include "dog/DogCommands.h"
 #include "dog/DogScent.h"
-#include "hunter/CoveyBump.h"
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
 // A tile step lasts this many pixels' worth of frames: 32 div Speed calls.
-constexpr int kTilePixels = 32;
+constexpr int kTilePixels = sheet::kTileSize;
 // Ticks that make the next turn a decision step.
 constexpr int16_t kDecideAtOnce = 32;
 constexpr int16_t kLastLegFrame = 7;
@@ -39,8 +40,8 @@ constexpr int kLastTile = 127;
 
 // The status pictures: one 128x96 picture per state along the sprite sheet's
 // row at y 800; the waiting dog shows the staying picture.
-constexpr int kStatusSheetY = 800;
-constexpr int kStatusPictureWidth = 128;
+constexpr int kStatusSheetY = sheet::kStatusPicturesTop;
+constexpr int kStatusPictureWidth = sheet::kStatusPictureWidth;
 constexpr int kWaitingPictureX = 512;
 
 struct Offset {

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int16_t kNoWalkSound = 10;
 constexpr int16_t kDecideNow = 32;
 
 // The button pictures in picAlpha: column index * 50, dark and lit rows.
-constexpr int kButtonSize = 50;
+constexpr int kButtonSize = sheet::kPawButtonSize;
 constexpr int kDarkRow = 84;
 constexpr int kLitRow = 134;
 

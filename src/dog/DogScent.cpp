@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "birds/CoveySearch.h"
 #include "dog/DogChoice.h"
-#include "hunter/CoveyBump.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

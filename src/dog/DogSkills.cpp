@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "platform/Controls.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

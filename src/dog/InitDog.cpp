@@ -2,12 +2,12 @@
 #include <limits>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

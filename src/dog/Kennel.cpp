@@ -1,12 +1,12 @@
 #include "dog/Kennel.h"
 
-#include "core/GameState.h"
 #include "dog/DogChoice.h"
 #include "dog/KennelFile.h"
 #include "dog/KennelRecord.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
 
 const char* const kKennelNotSavedMessage =
     "Thistlebrook could not save the kennel (kennel.dat). Your dogs' progress in this session "

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace {
 

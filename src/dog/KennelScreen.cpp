@@ -1,10 +1,10 @@
 #include <string>
 
-#include "core/GameState.h"
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Controls.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

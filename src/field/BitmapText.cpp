@@ -1,7 +1,7 @@
 #include "field/BitmapText.h"
 
-#include "core/GameState.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -2,29 +2,27 @@
 
 #include <algorithm>
 
-#include "bag/GameBag.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "dog/DogBehaviour.h"
 #include "field/BitmapText.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
-#include "shooting/ShootingScene.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kTileSize = 32;
-constexpr int kViewCells = 17;
+using sheet::kTileSize;
+constexpr int kViewCells = sheet::kFieldViewTiles;
 
-constexpr int kHunterSize = 50;
-constexpr int kHunterMaskOffset = 400;
+using sheet::kHunterMaskOffset;
+using sheet::kHunterSize;
 constexpr int kHunterPoseFrame = 2;
 constexpr int kHunterRestFrame = 6;
 
-constexpr int kDogSize = 48;
-constexpr int kDogSheetLeft = 400;
-constexpr int kDogMaskOffset = 384;
+using sheet::kDogMaskOffset;
+using sheet::kDogSheetLeft;
+using sheet::kDogSize;
 constexpr int kDogDrawShift = -10;
 
 constexpr int kCoverSize = 96;
@@ -46,7 +44,7 @@ constexpr int kWindTop = 184;
 constexpr int kWindBoxX = 565;
 constexpr int kWindBoxY = 346;
 
-constexpr int kFieldSize = 480;
+constexpr int kFieldSize = sheet::kFieldShownSize;
 
 constexpr Point kOverlayLineEnd{280, 280};
 constexpr int kOverlayLineShift = 10;
@@ -131,29 +129,6 @@ void DrawWindArrow(GameState& game) {
                 kWindSize * game.WindDir, kWindTop, RasterOp::Copy);
 }
 
-void ShowPlayControls(GameState& game) {
-  for (Hotspot& hotspot : game.lblDogCommand) {
-    SetEnabled(hotspot, true);
-    SetVisible(hotspot, true);
-  }
-  for (Hotspot& hotspot : game.lblPlayScreen) {
-    SetEnabled(hotspot, true);
-    SetVisible(hotspot, true);
-  }
-}
-
-// A found covey flushes: the shooting scene, the game bag, and back to the
-// field with the hunting screen's controls restored.
-void RunDueFlush(GameState& game) {
-  if (game.HuntPhase != PhaseFlushDue) return;
-  DrawShootingScreen(game);
-  game.HuntPhase = PhaseGameBag;
-  DrawGameBagForFive(game);
-  game.HuntPhase = PhaseFieldView;
-  SetEnabled(game.tmrAmbient, true);
-  ShowPlayControls(game);
-}
-
 }  // namespace
 
 // Cells outside the map are skipped one by one; the rest of the view is still
@@ -221,9 +196,7 @@ void ShowFieldOnScreen(GameState& game, int offsetX, int offsetY) {
                 kTileSize + offsetY, RasterOp::Copy);
 }
 
-void DrawFieldMap(GameState& game) {
-  DrawFieldGround(game);
-  DogAI(game);
+void DrawStandingField(GameState& game) {
   DrawFieldOverlay(game);
   DrawFieldDog(game);
   DrawStandingHunter(game);
@@ -231,5 +204,4 @@ void DrawFieldMap(GameState& game) {
   DrawFoundCoveys(game, 1);
   DrawWindArrow(game);
   ShowFieldOnScreen(game, 0, 0);
-  RunDueFlush(game);
 }

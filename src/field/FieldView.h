@@ -4,9 +4,10 @@
 
 struct GameState;
 
-// One frame while the hunter stands: gives the dog its turn, draws the field
-// and, when a flush is due, runs the shooting scene and the game bag.
-void DrawFieldMap(GameState& game);
+// The layers of a frame while the hunter stands, over the ground: the
+// overlay, the dog, the standing hunter, the cover, the found coveys and the
+// wind arrow, then the field onto the hunting screen.
+void DrawStandingField(GameState& game);
 
 // The layers of a field frame, also drawn by the hunter's walking frames.
 // Ground tiles of the 17x17 view.

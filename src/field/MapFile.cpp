@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "state/FieldMapChecks.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr int kFirstCell = -9;
 constexpr int kSide = kMapMax - kFirstCell + 1;  // 146
 constexpr size_t kRecordBytes = 10;
 constexpr size_t kFileBytes = size_t(kSide) * kSide * kRecordBytes;  // 213,160
-
-constexpr int kStartFirst = 54;
-constexpr int kStartLast = 73;
-constexpr int kCoveyFirst = 10;
-constexpr int kCoveyLast = 109;
-constexpr int16_t kOpen = 1;
-constexpr int16_t kBirdHabitat = 2;
 
 // The whole file, or nothing when it cannot be read. One byte more than a
 // map is asked for, so that a longer file shows its wrong length.
@@ -59,27 +53,7 @@ void DecodeMap(const std::vector<uint8_t>& bytes, MapGrid<MapCell>& map) {
   }
 }
 
-template <typename Test>
-bool AnyCellIn(const MapGrid<MapCell>& map, int first, int last, Test test) {
-  for (int x = first; x <= last; ++x) {
-    for (int y = first; y <= last; ++y) {
-      if (test(map(x, y))) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
-
-bool HasHunterStartCell(const MapGrid<MapCell>& map) {
-  return AnyCellIn(map, kStartFirst, kStartLast,
-                   [](const MapCell& cell) { return cell.Passable == kOpen; });
-}
-
-bool HasCoveyHabitat(const MapGrid<MapCell>& map) {
-  return AnyCellIn(map, kCoveyFirst, kCoveyLast,
-                   [](const MapCell& cell) { return cell.Habitat == kBirdHabitat; });
-}
 
 bool MapLoad(GameState& game, int16_t area) {
   const std::vector<uint8_t> bytes =

@@ -3,17 +3,18 @@
 #include <cstddef>
 
 #include "birds/Coveys.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
 constexpr int kCellPixels = 4;
 // Only cells 1..120 fit the field's place on the hunting screen.
-constexpr int kShownPixels = 480;
+constexpr int kShownPixels = sheet::kFieldShownSize;
 constexpr int kCoveyRadius = 2;
 constexpr int kFigureRadius = 5;
 constexpr Color kCoveyColor = {255, 255, 0};

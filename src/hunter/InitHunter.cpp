@@ -1,9 +1,9 @@
 #include "hunter/InitHunter.h"
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "field/MapFile.h"
 #include "platform/Random.h"
+#include "state/FieldMapChecks.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

@@ -3,23 +3,22 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "field/PanelButtons.h"
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Sound.h"
-#include "shooting/Aiming.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kFieldWidth = 480;
-constexpr int kTilePixels = 32;
+constexpr int kFieldWidth = sheet::kFieldShownSize;
+constexpr int kTilePixels = sheet::kTileSize;
 constexpr int kMapPixelsPerTile = 4;
 constexpr int kViewMargin = 8;  // the view's left and top edge lie 8 tiles off the hunter
 constexpr double kCentre = 240;
-constexpr double kAngleConstant = 3.141;
+constexpr double kAngleConstant = kGamePi;
 constexpr int kDecideAtOnce = 32;
 
 struct Tile {
@@ -73,6 +72,8 @@ void TurnHunter(GameState& game, float x, float y) {
   if (facing >= 0) game.HunterFacing = int16_t(facing);
 }
 
+}  // namespace
+
 void FieldViewPress(GameState& game, int button, float x, float y) {
   if (button != kLeftButton) {
     TurnHunter(game, x, y);
@@ -83,12 +84,10 @@ void FieldViewPress(GameState& game, int button, float x, float y) {
   StartWalkingSound(game);
 }
 
-void MapViewPress(GameState& game, int button, float x, float y) {
-  if (button != kLeftButton) return;
+bool MapViewPress(GameState& game, int button, float x, float y) {
+  if (button != kLeftButton) return false;
   const Tile tile = MapTileAt(x, y);
-  if (!OrderWalk(game, tile.x, tile.y)) return;
-  game.HuntPhase = PhaseFieldView;
-  ShowMapViewButton(game);
+  return OrderWalk(game, tile.x, tile.y);
 }
 
 Pointer FieldPointer(const GameState& game, float x, float y, Pointer current) {
@@ -100,8 +99,6 @@ Pointer FieldPointer(const GameState& game, float x, float y, Pointer current) {
   if (passable == 1) return Pointer::BootPrints;
   return current;
 }
-
-}  // namespace
 
 bool OrderWalk(GameState& game, int x, int y) {
   const Tile tile{x, y};
@@ -117,27 +114,4 @@ bool OrderWalk(GameState& game, int x, int y) {
   game.ViewX = int16_t(game.HunterX - kViewMargin);
   game.ViewY = int16_t(game.HunterY - kViewMargin);
   return true;
-}
-
-void picPlay_MouseDown(GameState& game, int button, int, float x, float y) {
-  if (game.HuntPhase == PhaseShooting) {
-    FireGun(game, x, y);
-    return;
-  }
-  if (x >= kFieldWidth) return;
-  if (game.HuntPhase == PhaseFieldView) {
-    FieldViewPress(game, button, x, y);
-  } else if (game.HuntPhase == PhaseMapView) {
-    MapViewPress(game, button, x, y);
-  }
-}
-
-void picPlay_MouseMove(GameState& game, int, int, float x, float y) {
-  if (game.HuntPhase == PhaseShooting) {
-    AimGun(game, x, y);
-  } else if (game.HuntPhase == PhaseFieldView) {
-    SetSurfacePointer(game.picPlay, FieldPointer(game, x, y, SurfacePointer(&game.picPlay)));
-  } else if (game.HuntPhase == PhaseMapView) {
-    SetSurfacePointer(game.picPlay, Pointer::UpArrow);
-  }
 }

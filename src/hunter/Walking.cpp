@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "birds/CoveySearch.h"
 #include "dog/DogBehaviour.h"
 #include "field/FieldView.h"
 #include "hunter/CoveyBump.h"
@@ -11,10 +10,13 @@
 #include "platform/Events.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kTileSize = 32;
+using sheet::kTileSize;
 constexpr int kViewHalf = 8;
 constexpr int kStepFrames = 16;
 constexpr int kStepPixels = 2;
@@ -22,8 +24,8 @@ constexpr int16_t kLastWalkFrame = 7;
 // The scan starts from this facing; a step sets its own.
 constexpr int16_t kScanFacing = 7;
 
-constexpr int kHunterSize = 50;
-constexpr int kHunterMaskOffset = 400;
+using sheet::kHunterMaskOffset;
+using sheet::kHunterSize;
 
 // While walking the view shows one more ring of cover than when standing.
 constexpr int kWalkingCoverMargin = 1;

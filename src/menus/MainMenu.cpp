@@ -1,14 +1,12 @@
 #include <string>
 
-#include "core/GameState.h"
-#include "core/HuntLoop.h"
-#include "core/ScreenLayout.h"
-#include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "menus/MenuScreens.h"
 #include "platform/Window.h"
 #include "shooting/Aiming.h"
 #include "shooting/GunScreen.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 
@@ -57,12 +55,6 @@ void ShowCredits(GameState& game) {
   game.CurrentScreen = ScreenCredits;
 }
 
-void LeaveGame(GameState& game) {
-  DataSave(game);
-  Form_Unload(game);
-  EndProgram(0);
-}
-
 }  // namespace
 
 void ShowMainMenu(GameState& game) {
@@ -73,14 +65,8 @@ void ShowMainMenu(GameState& game) {
 
 void lblMainScreen_MouseDown(GameState& game, int index) {
   SetVisible(game.shpHighLight, false);
-  if (index == 0) {
-    LeaveGame(game);
-    return;
-  }
-  if (index >= 2 && index <= 4) {
-    RunHunt(game, index);
-    return;
-  }
+  // Exit and the three hunting areas leave the menus: the game routes them.
+  if (index == 0 || (index >= 2 && index <= 4)) return;
   SetMainMenuEnabled(game, false);
   switch (index) {
     case 1:

@@ -5,6 +5,8 @@
 
 struct GameState;
 
+// Hides the highlight and opens the screen of hotspot `index`; Exit (0) and
+// the hunting areas (2..4) are left to the caller.
 void lblMainScreen_MouseDown(GameState& game, int index);
 void lblMainScreen_MouseMove(GameState& game, int index);
 void picMain_MouseMove(GameState& game, float x, float y);

@@ -1,7 +1,7 @@
-#include "core/GameState.h"
 #include "menus/MenuScreens.h"
 #include "platform/Window.h"
 #include "shooting/GunAdjustment.h"
+#include "state/GameState.h"
 
 // Hotspot 0 goes back to the main menu; hotspot 1 runs the gun adjustment
 // screen with the options' controls out of the way.

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ constexpr float kHighestGunY = 210;
 constexpr int16_t kRecoil = 12;
 // Rows of the scene the pointer can reach while it is locked.
 constexpr int kLockTop = 210;
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
+using sheet::kSceneHeight;
+using sheet::kSceneWidth;
 // A display count that never reaches its goal must not hang the game.
 constexpr int kMostPointerCalls = 300;
 

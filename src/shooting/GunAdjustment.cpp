@@ -2,20 +2,21 @@
 
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
 #include "shooting/Aiming.h"
 #include "shooting/ShootingScene.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kViewWidth = 640;
-constexpr int kViewHeight = 480;
-constexpr int kWorkSize = 544;
+constexpr int kViewWidth = sheet::kSceneWidth;
+constexpr int kViewHeight = sheet::kSceneHeight;
+constexpr int kWorkSize = sheet::kFieldWorkSize;
 constexpr float kStartScrollX = 880;
 constexpr float kStartScrollY = 320;
 constexpr float kMostScrollX = 1760;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
-#include "menus/MenuScreens.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ void lblGunScreen_MouseDown(GameState& game, int index) {
   if (index == 0) {
     DataSave(game);
     SetGunScreenEnabled(game, false);
-    ShowMainMenu(game);
   } else if (index >= 1 && index <= 6) {
     game.GunChoice = int16_t(index);
     LoadGunPicture(game);

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int16_t kFeatherSourceRow = 270;
 constexpr int kFeatherSize = 2;
 constexpr int16_t kBurstFrames = 440;
 // The game turns degrees into radians with 3.141 for pi.
-constexpr double kPi = 3.141;
+constexpr double kPi = kGamePi;
 
 int SignOf(float value) {
   return (value > 0) - (value < 0);

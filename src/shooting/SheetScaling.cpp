@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Numbers.h"
 #include "platform/Surface.h"
+#include "state/Numbers.h"
 
 namespace {
 

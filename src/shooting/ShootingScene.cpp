@@ -6,8 +6,6 @@
 #include <string>
 
 #include "birds/Coveys.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Cursor.h"
@@ -19,12 +17,15 @@
 #include "shooting/Aiming.h"
 #include "shooting/Hits.h"
 #include "shooting/SheetScaling.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
-constexpr int kFieldWorkSize = 544;
+using sheet::kFieldWorkSize;
+using sheet::kSceneHeight;
+using sheet::kSceneWidth;
 constexpr float kStartScrollX = 880;
 constexpr float kStartScrollY = 320;
 constexpr float kMaxScrollX = 1760;
@@ -118,7 +119,7 @@ void LaunchBird(FlushBird& bird, int16_t species) {
   bird.StepTime = Timer();
   const float speed = Rnd() * 4 + 6;
   const int angle = FloorToInt(Rnd() * 45) + 10;
-  const double radians = angle * 3.141 / 180;
+  const double radians = angle * kGamePi / 180;
   bird.VX = float(std::cos(radians) * speed * (left ? -1 : 1));
   bird.VY = float(-std::sin(radians) * speed);
   SetClimbRow(bird, angle);

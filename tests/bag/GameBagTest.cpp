@@ -7,13 +7,13 @@
 #include "bag/GameBag.h"
 #include "birds/Coveys.h"
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "core/StoredPictures.h"
 #include "field/BitmapText.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

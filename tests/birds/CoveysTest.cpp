@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "birds/Coveys.h"
-#include "core/GameState.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
 
 namespace {
 

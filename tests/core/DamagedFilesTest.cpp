@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "core/HuntLoop.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
@@ -28,6 +26,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/SettingsFile.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 #include "support/ScriptedPlayer.h"
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/DisplaySettings.h"
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

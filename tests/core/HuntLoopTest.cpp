@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
 #include "core/HuntLoop.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "dog/KennelBytes.h"
 #include "platform/Clock.h"
@@ -20,6 +18,8 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "core/GameState.h"
 #include "core/Keys.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

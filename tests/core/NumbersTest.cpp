@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/Numbers.h"
+#include "state/Numbers.h"
 
 namespace {
 

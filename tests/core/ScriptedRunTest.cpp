@@ -1,6 +1,5 @@
 // The real program, started as a player would start it but headless, driven
 // by an input script from start-up to the main menu and out again.
-#include <SDL.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/Surface.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -37,26 +37,14 @@ class ScriptedRunTest : public HeadlessTest {
     return result;
   }
 
-  // Whether two BMP files hold the same 640x480 picture.
-  static SDL_Surface* LoadAsRgb(const std::string& path) {
-    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    return converted;
-  }
-
+  // Whether two BMP files hold the same picture.
   static bool SamePicture(const std::string& first, const std::string& second) {
-    SDL_Surface* a = LoadAsRgb(first);
-    SDL_Surface* b = LoadAsRgb(second);
-    bool same = a && b && a->w == b->w && a->h == b->h;
-    for (int y = 0; same && y < a->h; ++y) {
-      same = std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
-                         static_cast<Uint8*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) == 0;
-    }
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    return same;
+    Surface a;
+    Surface b;
+    a.takesPictureSize = true;
+    b.takesPictureSize = true;
+    return LoadPicture(a, first) && LoadPicture(b, second) && a.pictureWidth == b.pictureWidth &&
+           a.pictureHeight == b.pictureHeight && a.picture == b.picture;
   }
 };
 

@@ -13,8 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "dog/KennelFile.h"
@@ -24,6 +22,8 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 #include "support/ScriptedPlayer.h"
 

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,13 +5,13 @@
 #include <vector>
 
 #include "core/DisplaySettings.h"
-#include "core/GameState.h"
 #include "core/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/InputScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

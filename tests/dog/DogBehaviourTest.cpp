@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "birds/Coveys.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ScreenLayout.h"
 #include "core/StoredPictures.h"
 #include "dog/DogBehaviour.h"
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

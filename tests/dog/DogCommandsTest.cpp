@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "core/StoredPictures.h"
 #include "dog/DogCommands.h"
 #include "platform/Clock.h"
@@ -13,6 +12,7 @@
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "dog/DogScent.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

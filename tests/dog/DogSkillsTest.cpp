@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

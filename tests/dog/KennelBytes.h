@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 using KennelBytes = std::vector<uint8_t>;
 

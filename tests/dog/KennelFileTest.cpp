@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
 #include "platform/MessageBox.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace fs = std::filesystem;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "field/AmbientSounds.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "core/StoredPictures.h"
 #include "field/BitmapText.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameState.h"
+#include "core/HuntFrames.h"
 #include "core/StoredPictures.h"
 #include "field/BitmapText.h"
 #include "field/FieldView.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "field/MapFile.h"
+#include "state/FieldMapChecks.h"
+#include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
 namespace fs = std::filesystem;

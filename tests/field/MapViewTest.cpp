@@ -5,15 +5,15 @@
 
 #include "birds/Coveys.h"
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ScreenLayout.h"
 #include "core/StoredPictures.h"
 #include "field/MapView.h"
 #include "hunter/WalkOrders.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

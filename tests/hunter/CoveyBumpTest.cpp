@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "birds/CoveySearch.h"
 #include "core/StoredPictures.h"
 #include "hunter/CoveyBump.h"
 #include "hunter/Walking.h"
@@ -15,6 +14,8 @@
 #include "platform/Events.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/ScreenLayout.h"
+#include "core/PlayScreenMouse.h"
 #include "core/StoredPictures.h"
 #include "hunter/WalkOrders.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "core/HuntFrames.h"
 #include "core/StoredPictures.h"
 #include "field/FieldView.h"
 #include "hunter/Walking.h"
@@ -16,6 +15,8 @@
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <iterator>
 #include <vector>
 
-#include "core/GameState.h"
 #include "core/HuntLoop.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
+#include "state/GameState.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -26,8 +26,8 @@ class MenuTest : public GameTest {
   }
 
   void Click(Rect rect, int button = 1) {
-    ScheduleClick(RawClockSeconds() + 0.05, rect.left + rect.width / 2,
-                  rect.top + rect.height / 2, button);
+    ScheduleClick(RawClockSeconds() + 0.05, rect.left + rect.width / 2, rect.top + rect.height / 2,
+                  button);
     RunFor(0.1);
   }
 
@@ -68,7 +68,9 @@ struct ScreenCase {
   int button;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ScreenRoundTripTest : public MenuTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -199,7 +201,9 @@ struct ChoiceCase {
   const char* message;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class HuntRefusalTest : public MenuTest, public ::testing::WithParamInterface<ChoiceCase> {};
 

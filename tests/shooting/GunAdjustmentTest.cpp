@@ -3,9 +3,6 @@
 #include <vector>
 
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ScreenLayout.h"
 #include "core/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -13,6 +10,9 @@
 #include "platform/InputScript.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "shooting/Hits.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

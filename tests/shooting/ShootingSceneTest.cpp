@@ -9,8 +9,6 @@
 
 #include "birds/Coveys.h"
 #include "core/EventDispatch.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
 #include "core/StoredPictures.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -23,6 +21,8 @@
 #include "platform/Window.h"
 #include "shooting/SheetScaling.h"
 #include "shooting/ShootingScene.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "core/EventDispatch.h"
-#include "core/Numbers.h"
 #include "core/StoredPictures.h"
 #include "core/WindowControls.h"
 #include "platform/Clock.h"
@@ -19,6 +18,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "state/Numbers.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/GameState.h"
 #include "platform/Geometry.h"
+#include "state/GameState.h"
 
 // Thrown where the program would end.
 struct ProgramEnded {

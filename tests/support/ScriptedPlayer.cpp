@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/EventDispatch.h"
-#include "core/ScreenLayout.h"
 #include "dog/DogCommands.h"
 #include "platform/Clock.h"
 #include "platform/InputScript.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

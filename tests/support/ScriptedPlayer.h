@@ -11,9 +11,9 @@
 #include <optional>
 #include <set>
 
-#include "core/GameState.h"
 #include "platform/Events.h"
 #include "platform/Geometry.h"
+#include "state/GameState.h"
 
 Point Middle(Rect rect);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Panels.h"
 #include "Shadow.h"
 #include "Thistle.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

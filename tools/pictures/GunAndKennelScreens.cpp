@@ -10,7 +10,7 @@
 #include "Panels.h"
 #include "Shadow.h"
 #include "Textures.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace gunkennel {
 

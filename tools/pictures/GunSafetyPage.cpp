@@ -10,7 +10,7 @@
 #include "GunModels.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace gunkennel {
 

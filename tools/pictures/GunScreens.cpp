@@ -18,7 +18,7 @@
 #include "Shadow.h"
 #include "Shotgun.h"
 #include "Textures.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace gunkennel {
 

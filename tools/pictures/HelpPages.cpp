@@ -22,7 +22,7 @@
 #include "Panels.h"
 #include "Scenery.h"
 #include "Shadow.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

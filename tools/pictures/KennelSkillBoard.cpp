@@ -5,7 +5,7 @@
 #include "Brass.h"
 #include "GunAndKennelScreens.h"
 #include "Panels.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace gunkennel {
 

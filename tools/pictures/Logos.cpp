@@ -12,7 +12,7 @@
 #include "PointingDog.h"
 #include "Scenery.h"
 #include "Thistle.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

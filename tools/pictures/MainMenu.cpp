@@ -21,7 +21,7 @@
 #include "Panels.h"
 #include "Shadow.h"
 #include "Thistle.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "StoredFontSheet.h"
 #include "StoredSidePanel.h"
 #include "StoredWindDial.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "StoredPawButton.h"
 #include "StoredPlaques.h"
 #include "Textures.h"
-#include "core/ScreenLayout.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

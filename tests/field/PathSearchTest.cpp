@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

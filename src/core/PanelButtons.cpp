@@ -1,13 +1,13 @@
-#include "field/PanelButtons.h"
+#include "core/PanelButtons.h"
 
 #include "bag/GameBag.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ScreenLayout.h"
 #include "field/BitmapText.h"
 #include "field/MapView.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
+#include "state/ScreenLayout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/Waits.h"
+#include "state/Waits.h"
 
-#include "core/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "state/GameState.h"
 
 void WaitProcessingEvents(GameState& game, float seconds) {
   game.WaitStart = Timer();

@@ -1,11 +1,11 @@
-#include "hunter/PathSearch.h"
+#include "field/PathSearch.h"
 
 #include <array>
 #include <cstdlib>
 #include <optional>
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 

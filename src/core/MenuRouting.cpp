@@ -1,0 +1,29 @@
+#include "core/MenuRouting.h"
+
+#include "core/HuntLoop.h"
+#include "core/Startup.h"
+#include "dog/Kennel.h"
+#include "menus/MenuScreens.h"
+#include "platform/Window.h"
+#include "shooting/GunScreen.h"
+#include "state/GameState.h"
+
+void MainScreenPressed(GameState& game, int index) {
+  lblMainScreen_MouseDown(game, index);
+  if (index == 0) {
+    LeaveGame(game);
+  } else if (index >= 2 && index <= 4) {
+    RunHunt(game, index);
+  }
+}
+
+void GunScreenPressed(GameState& game, int index) {
+  lblGunScreen_MouseDown(game, index);
+  if (index == 0) ShowMainMenu(game);
+}
+
+void LeaveGame(GameState& game) {
+  DataSave(game);
+  Form_Unload(game);
+  EndProgram(0);
+}
