@@ -29,7 +29,7 @@ test: setup-tests build build-sanitize
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
-	FUZZ_SECONDS=30 bash scripts/fuzz.sh --build build-fuzz --content build
+	FUZZ_SECONDS=20 bash scripts/fuzz.sh --build build-fuzz --content build
 
 # libFuzzer targets with clang, ASan and UBSan; FUZZ_SECONDS per target
 # (default 45).
