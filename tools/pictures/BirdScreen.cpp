@@ -8,12 +8,12 @@
 #include "Brass.h"
 #include "Canvas.h"
 #include "ContentFiles.h"
-#include "GameBirds.h"
 #include "InfoScreenLook.h"
 #include "InfoScreens.h"
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "scenery/birds/GameBirds.h"
 #include "state/ScreenLayout.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "BirdLooks.h"
 #include "BirdSheetPlacing.h"
 #include "Canvas.h"
 #include "ContentFiles.h"
 #include "ContentGroups.h"
-#include "GameBirds.h"
 #include "Pixels.h"
 #include "SpriteCutout.h"
+#include "scenery/birds/BirdLooks.h"
+#include "scenery/birds/GameBirds.h"
 
 namespace {
 

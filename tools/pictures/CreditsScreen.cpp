@@ -11,7 +11,7 @@
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "Thistle.h"
+#include "scenery/land/Thistle.h"
 #include "state/ScreenLayout.h"
 
 namespace {

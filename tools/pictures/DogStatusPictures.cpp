@@ -1,9 +1,9 @@
 #include "DogStatusPictures.h"
 
-#include "DogBreeds.h"
-#include "DuskyField.h"
 #include "Finish.h"
-#include "HunterLegsSide.h"
+#include "scenery/dogs/DogBreeds.h"
+#include "scenery/hunter/HunterLegsSide.h"
+#include "scenery/scenes/DuskyField.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Area 1's cover sprites: creosote, bunchgrass, prickly pear and cholla,
 // mesquite, juniper, red sandstone boulders, sedges at the stock pond and a
 // dead snag.
-#include "Rocks.h"
 #include "TileAreas.h"
-#include "TopDownCacti.h"
-#include "TopDownFeatures.h"
-#include "TopDownPlants.h"
-#include "TopDownRocks.h"
+#include "scenery/land/Rocks.h"
+#include "scenery/topdown/TopDownCacti.h"
+#include "scenery/topdown/TopDownFeatures.h"
+#include "scenery/topdown/TopDownPlants.h"
+#include "scenery/topdown/TopDownRocks.h"
 
 namespace {
 

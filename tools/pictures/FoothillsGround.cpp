@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "TileAreas.h"
-#include "TopDownGround.h"
-#include "TopDownTextures.h"
+#include "scenery/topdown/TopDownGround.h"
+#include "scenery/topdown/TopDownTextures.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "Buttons.h"
 #include "ContentFiles.h"
 #include "GunAndKennelScreens.h"
-#include "GunModels.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "scenery/guns/GunModels.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {

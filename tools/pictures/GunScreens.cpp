@@ -12,12 +12,12 @@
 #include "Buttons.h"
 #include "ContentFiles.h"
 #include "GunAndKennelScreens.h"
-#include "GunModels.h"
 #include "Panels.h"
-#include "Scenery.h"
 #include "Shadow.h"
-#include "Shotgun.h"
 #include "Textures.h"
+#include "scenery/guns/GunModels.h"
+#include "scenery/guns/Shotgun.h"
+#include "scenery/land/SkiesAndRanges.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {

@@ -9,8 +9,8 @@
 #include "ContentFiles.h"
 #include "ContentGroups.h"
 #include "Pixels.h"
-#include "ShoulderGun.h"
 #include "SpriteCutout.h"
+#include "scenery/guns/ShoulderGun.h"
 
 namespace {
 

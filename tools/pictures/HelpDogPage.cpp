@@ -2,13 +2,13 @@
 // flushing breeds differ.
 #include <string>
 
-#include "DogBreeds.h"
-#include "Grass.h"
 #include "HelpPageBodies.h"
 #include "InfoScreenLook.h"
-#include "PointingDog.h"
-#include "Scenery.h"
 #include "StoredPawButton.h"
+#include "scenery/dogs/DogBreeds.h"
+#include "scenery/dogs/PointingDog.h"
+#include "scenery/land/Grass.h"
+#include "scenery/land/SkiesAndRanges.h"
 
 namespace {
 

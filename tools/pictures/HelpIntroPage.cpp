@@ -2,7 +2,7 @@
 // menu's pictures and plaques lead to.
 #include "HelpPageBodies.h"
 #include "InfoScreenLook.h"
-#include "MenuScenes.h"
+#include "scenery/scenes/MenuScenes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Help page 4: the map view, the panel's other buttons and the keys.
 #include <algorithm>
 
-#include "HelpMapSketch.h"
 #include "HelpPageBodies.h"
 #include "InfoScreenLook.h"
 #include "KeyCaps.h"
+#include "scenery/help/HelpMapSketch.h"
 
 namespace {
 

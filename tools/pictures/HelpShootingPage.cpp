@@ -1,8 +1,8 @@
 // Help page 3: the shooting scene, the shells of each gun and the game bag.
 #include "HelpPageBodies.h"
-#include "HelpShootingSketch.h"
 #include "InfoScreenLook.h"
-#include "Shotgun.h"
+#include "scenery/guns/Shotgun.h"
+#include "scenery/help/HelpShootingSketch.h"
 
 namespace {
 

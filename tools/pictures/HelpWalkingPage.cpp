@@ -1,8 +1,8 @@
 // Help page 1: walking the hunter over the field.
-#include "HelpFieldSketch.h"
 #include "HelpPageBodies.h"
-#include "HelpSketches.h"
 #include "InfoScreenLook.h"
+#include "scenery/help/HelpFieldSketch.h"
+#include "scenery/help/HelpSketches.h"
 
 namespace {
 

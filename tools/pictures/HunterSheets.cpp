@@ -10,10 +10,10 @@
 #include "Canvas.h"
 #include "ContentFiles.h"
 #include "ContentGroups.h"
-#include "DogFromAbove.h"
 #include "DogStatusPictures.h"
-#include "HunterFromAbove.h"
 #include "RimmedSprites.h"
+#include "scenery/dogs/DogFromAbove.h"
+#include "scenery/hunter/HunterFromAbove.h"
 
 namespace {
 

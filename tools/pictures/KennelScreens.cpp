@@ -13,11 +13,11 @@
 #include "Brass.h"
 #include "Buttons.h"
 #include "ContentFiles.h"
-#include "DogBreeds.h"
 #include "GunAndKennelScreens.h"
 #include "Panels.h"
-#include "Scenery.h"
 #include "Shadow.h"
+#include "scenery/dogs/DogBreeds.h"
+#include "scenery/land/SkiesAndRanges.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {

@@ -3,8 +3,8 @@
 #include "Canvas.h"
 #include "ContentFiles.h"
 #include "ContentGroups.h"
-#include "PanoramaKit.h"
-#include "Panoramas.h"
+#include "scenery/panoramas/PanoramaKit.h"
+#include "scenery/panoramas/Panoramas.h"
 
 namespace {
 

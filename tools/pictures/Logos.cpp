@@ -6,12 +6,12 @@
 #include "ContentFiles.h"
 #include "ContentGroups.h"
 #include "Finish.h"
-#include "Foliage.h"
-#include "Grass.h"
 #include "Lettering.h"
-#include "PointingDog.h"
-#include "Scenery.h"
-#include "Thistle.h"
+#include "scenery/dogs/PointingDog.h"
+#include "scenery/land/Foliage.h"
+#include "scenery/land/Grass.h"
+#include "scenery/land/SkiesAndRanges.h"
+#include "scenery/land/Thistle.h"
 #include "state/ScreenLayout.h"
 
 namespace {

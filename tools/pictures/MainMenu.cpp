@@ -8,7 +8,6 @@
 #include <tuple>
 #include <utility>
 
-#include "AreaScenes.h"
 #include "Brass.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -17,10 +16,11 @@
 #include "Finish.h"
 #include "Frames.h"
 #include "Lettering.h"
-#include "MenuScenes.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "Thistle.h"
+#include "scenery/land/Thistle.h"
+#include "scenery/scenes/AreaScenes.h"
+#include "scenery/scenes/MenuScenes.h"
 #include "state/ScreenLayout.h"
 
 namespace {

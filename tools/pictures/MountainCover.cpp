@@ -1,11 +1,11 @@
 // Area 2's cover sprites: willow, meadow grass, serviceberry in its autumn
 // red, a willow thicket, a clump of golden aspens, a spruce, granite
 // boulders and talus, sedges by the creek and a stump with a fallen log.
-#include "Rocks.h"
 #include "TileAreas.h"
-#include "TopDownFeatures.h"
-#include "TopDownPlants.h"
-#include "TopDownRocks.h"
+#include "scenery/land/Rocks.h"
+#include "scenery/topdown/TopDownFeatures.h"
+#include "scenery/topdown/TopDownPlants.h"
+#include "scenery/topdown/TopDownRocks.h"
 
 namespace {
 

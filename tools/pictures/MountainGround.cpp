@@ -2,8 +2,8 @@
 // worn trail, tall grass and low shrubs, the dark floor under the timber, a
 // clear creek, grey granite and scree, deadfall and snow patches.
 #include "TileAreas.h"
-#include "TopDownGround.h"
-#include "TopDownTextures.h"
+#include "scenery/topdown/TopDownGround.h"
+#include "scenery/topdown/TopDownTextures.h"
 
 namespace {
 

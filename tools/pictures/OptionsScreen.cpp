@@ -5,8 +5,6 @@
 // about practising the aim and the keys that set the aiming speed.
 #include <utility>
 
-#include "AreaScenes.h"
-#include "BarrelView.h"
 #include "Brass.h"
 #include "Canvas.h"
 #include "ContentFiles.h"
@@ -17,6 +15,8 @@
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "scenery/guns/BarrelView.h"
+#include "scenery/scenes/AreaScenes.h"
 #include "state/ScreenLayout.h"
 
 namespace {

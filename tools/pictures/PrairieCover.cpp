@@ -1,11 +1,11 @@
 // Area 3's cover sprites: sagebrush, bluestem, wild plum, a plum thicket, a
 // silvery Russian olive, a cottonwood of the shelterbelts, field stones,
 // cattails at the slough and round hay bales.
-#include "Rocks.h"
 #include "TileAreas.h"
-#include "TopDownFeatures.h"
-#include "TopDownPlants.h"
-#include "TopDownRocks.h"
+#include "scenery/land/Rocks.h"
+#include "scenery/topdown/TopDownFeatures.h"
+#include "scenery/topdown/TopDownPlants.h"
+#include "scenery/topdown/TopDownRocks.h"
 
 namespace {
 

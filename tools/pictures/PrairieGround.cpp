@@ -6,8 +6,8 @@
 
 #include "TileAreas.h"
 #include "TileableNoise.h"
-#include "TopDownGround.h"
-#include "TopDownTextures.h"
+#include "scenery/topdown/TopDownGround.h"
+#include "scenery/topdown/TopDownTextures.h"
 
 namespace {
 

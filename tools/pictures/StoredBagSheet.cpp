@@ -4,7 +4,7 @@
 #include "Pixels.h"
 #include "Rgb.h"
 #include "Textures.h"
-#include "Thistle.h"
+#include "scenery/land/Thistle.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "GameBirds.h"
 #include "Pixels.h"
 #include "Rgb.h"
 #include "SpriteCutout.h"
+#include "scenery/birds/GameBirds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TopDownGround.h"
+#include "scenery/topdown/TopDownGround.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "ActionClick.h"
 #include "ContentFiles.h"
 #include "ContentGroups.h"
-#include "GunDesigns.h"
 #include "GunshotSynth.h"
 #include "Sound.h"
 #include "SoundLevels.h"
 #include "WavWriter.h"
 #include "WingWhirr.h"
+#include "scenery/guns/GunDesigns.h"
 
 namespace {
 
