@@ -53,8 +53,6 @@ constexpr TerrainSet kAnyGround = (1u << unsigned(terrain::TerrainCount)) - 1u;
 constexpr bool Contains(TerrainSet set, terrain::Terrain ground) {
   return (set & Only(ground)) != 0;
 }
-constexpr TerrainSet kOpenGround =
-    Only(terrain::Ground) | Only(terrain::Track) | Only(terrain::Snow);
 
 // The 8 neighbours, sides first.
 constexpr Cell kNeighbours[8] = {{0, -1},  {1, 0},  {0, 1}, {-1, 0},

@@ -1,7 +1,6 @@
 #include "scenery/guns/GunModels.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "scenery/guns/GunDesigns.h"
 #include "scenery/guns/GunParts.h"
@@ -63,14 +62,4 @@ void PaintGun(cairo_t* cr, int gun, Box box, GunFacing facing) {
   PaintGunReceiver(cr, design, pixel);
   PaintGunBead(cr, design, pixel);
   cairo_restore(cr);
-}
-
-Spot GunBeadSpot(int gun, Box box, GunFacing facing) {
-  const GunDesign& design = GetGunDesign(ValidGun(gun));
-  GunPlacement place = PlaceGun(design, box);
-  double fromButt = (GunLength(design) - 0.35) * place.scale;
-  double length = GunLength(design) * place.scale;
-  double x =
-      facing == GunFacing::MuzzleLeft ? place.left + length - fromButt : place.left + fromButt;
-  return Spot{x, place.top + (BeadTop() - GunTop(design)) * place.scale};
 }

@@ -1,8 +1,7 @@
 // The six guns of the gun cabinet, painted side-on by code: walnut, blued
 // steel, and each gun's own receiver, barrel, rib and forend. Guns 1 to 5 are
 // repeaters from the heavy 12 gauge pump down to the light .410; gun 6 is a
-// side-by-side double. Used by the gun screens and for the shooting scene's
-// gun pictures.
+// side-by-side double. Used by the gun screens and the gun safety page.
 #pragma once
 
 #include <cairo.h>
@@ -28,7 +27,3 @@ GunModel GetGunModel(int gun);
 // MuzzleLeft. Light comes from above; outlines stay about a pixel wide at any
 // size.
 void PaintGun(cairo_t* cr, int gun, Box box, GunFacing facing);
-
-// Where the top of the front bead lands when PaintGun paints into `box`:
-// the sight a gun picture is aimed by.
-Spot GunBeadSpot(int gun, Box box, GunFacing facing);
