@@ -11,14 +11,13 @@
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "scenery/land/Thistle.h"
+#include "scenery/common/GiltTooling.h"
 #include "state/ScreenLayout.h"
 
 namespace {
 
 constexpr Box kPanel{110, 18, 420, 366};
 constexpr Rgb kLeather = HexColour(0x6E2A1C);
-constexpr Rgb kImpression = HexColour(0x1E0A06);
 
 struct CreditLine {
   const char* text;
@@ -35,23 +34,11 @@ constexpr CreditLine kLines[] = {
     {"Built with SDL2 and Cairo", 13.5, true, 12},
 };
 
-void PaintGiltThistle(cairo_t* cr, Spot root, double height) {
-  constexpr uint32_t kSeed = 811;
-  ThistleColours impression{kImpression, kImpression, kImpression, kImpression, kImpression};
-  cairo_push_group(cr);
-  PaintThistle(cr, Spot{root.x + 1.5, root.y + 2}, height, 0.02, impression, kSeed);
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, 0.6);
-  ThistleColours gilt{HexColour(0xA8782A), HexColour(0xC89A44), HexColour(0xD8B060),
-                      HexColour(0xFBE7A1), HexColour(0xFFF4C8)};
-  PaintThistle(cr, root, height, 0.02, gilt, kSeed);
-}
-
 void PaintCredits(cairo_t* cr, Box panel) {
   DrawLettering(cr, Box{panel.left, 44, panel.width, 50}, "Thistlebrook", GiltHeading(42));
   DrawLettering(cr, Box{panel.left, 96, panel.width, 22}, "Upland Bird Hunting",
                 LeatherLabel(16, true));
-  DrawGiltRule(cr, Spot{panel.CentreX(), 128}, 130);
+  PaintGiltRule(cr, Spot{panel.CentreX(), 128}, 130);
   double y = 142;
   for (const CreditLine& line : kLines) {
     y += line.gapBefore;
@@ -71,7 +58,7 @@ void PaintPanel(cairo_t* cr) {
     DrawCornerGuard(cr, x, panel.Bottom(), 26, directionX, -1);
   }
   PaintCredits(cr, panel);
-  PaintGiltThistle(cr, Spot{panel.CentreX() + 3, panel.Bottom() - 22}, 76);
+  PaintGiltThistle(cr, Spot{panel.CentreX() + 3, panel.Bottom() - 22}, 76, 811);
 }
 
 }  // namespace

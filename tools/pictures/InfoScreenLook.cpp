@@ -1,20 +1,12 @@
 #include "InfoScreenLook.h"
 
 #include <cctype>
-#include <tuple>
 
 #include "Buttons.h"
 #include "Finish.h"
 #include "Rgb.h"
 #include "Shadow.h"
-
-namespace {
-
-constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
-constexpr Rgb kGiltDark = HexColour(0xA8782A);
-constexpr Rgb kImpression = HexColour(0x1E0A06);
-
-}  // namespace
+#include "scenery/common/GiltTooling.h"
 
 Lettering GiltHeading(double size) {
   return Lettering{.size = size,
@@ -51,29 +43,6 @@ std::string Capitals(const char* text) {
   std::string capitals(text);
   for (char& letter : capitals) letter = static_cast<char>(std::toupper(letter));
   return capitals;
-}
-
-void DrawGiltRule(cairo_t* cr, Spot centre, double halfWidth) {
-  for (auto [offset, colour, alpha] :
-       {std::tuple{1.0, kImpression, 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
-    cairo_save(cr);
-    cairo_translate(cr, offset, offset);
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, centre.x + side * halfWidth, centre.y);
-      cairo_curve_to(cr, centre.x + side * halfWidth * 0.5, centre.y - 3, centre.x + side * 20,
-                     centre.y + 3, centre.x + side * 8, centre.y);
-    }
-    cairo_set_line_width(cr, 1.6);
-    SetColour(cr, colour, alpha);
-    cairo_stroke(cr);
-    cairo_move_to(cr, centre.x, centre.y - 5);
-    cairo_line_to(cr, centre.x + 5, centre.y);
-    cairo_line_to(cr, centre.x, centre.y + 5);
-    cairo_line_to(cr, centre.x - 5, centre.y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
 }
 
 void DrawBackPlaque(cairo_t* cr, Rect hotspot, uint32_t seed) {

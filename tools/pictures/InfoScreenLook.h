@@ -29,9 +29,6 @@ TextFlowStyle ParchmentText(double size);
 // The text in capitals, for spaced-out titles (plain ASCII only).
 std::string Capitals(const char* text);
 
-// A gilt rule with a diamond at its middle, pressed into leather.
-void DrawGiltRule(cairo_t* cr, Spot centre, double halfWidth);
-
 // The plaque that leads back to the main menu, under its hotspot.
 void DrawBackPlaque(cairo_t* cr, Rect hotspot, uint32_t seed);
 

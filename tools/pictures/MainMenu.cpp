@@ -5,7 +5,6 @@
 // button is painted from the game's own hotspot table, so the pictures and
 // the click areas always agree.
 #include <cstdint>
-#include <tuple>
 #include <utility>
 
 #include "Brass.h"
@@ -18,7 +17,7 @@
 #include "Lettering.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "scenery/land/Thistle.h"
+#include "scenery/common/GiltTooling.h"
 #include "scenery/scenes/AreaScenes.h"
 #include "scenery/scenes/MenuScenes.h"
 #include "state/ScreenLayout.h"
@@ -48,9 +47,6 @@ constexpr Box kTitlePanel{170, 22, 300, 362};
 constexpr WoodColours kWallWood{HexColour(0x8C5D34), HexColour(0x4B2A14)};
 constexpr WoodColours kWainscotWood{HexColour(0x6A4224), HexColour(0x301A0B)};
 constexpr Rgb kLeather = HexColour(0x6E2A1C);
-constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
-constexpr Rgb kGiltDark = HexColour(0xA8782A);
-constexpr Rgb kImpression = HexColour(0x1E0A06);
 
 Box ButtonBox(MainButton button) {
   return BoxOf(layout::kMainScreen[button]);
@@ -63,44 +59,6 @@ void PaintWall(cairo_t* cr) {
   Box rail{0, kRailTop, kWidth, kRailHeight};
   DrawBoxShadow(cr, rail, 0, SoftShadow{0, 4, 4, 0.5});
   PaintWoodRail(cr, rail, 103, kWallWood);
-}
-
-// A gilt rule with a diamond at its middle, pressed into the leather: the
-// dark impression first, then the gold a little up and to the left of it.
-void PaintFlourish(cairo_t* cr, Spot centre, double halfWidth) {
-  for (auto [offset, colour, alpha] :
-       {std::tuple{1.0, kImpression, 0.6}, std::tuple{0.0, kGiltDark, 1.0}}) {
-    cairo_save(cr);
-    cairo_translate(cr, offset, offset);
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, centre.x + side * halfWidth, centre.y);
-      cairo_curve_to(cr, centre.x + side * halfWidth * 0.5, centre.y - 3, centre.x + side * 20,
-                     centre.y + 3, centre.x + side * 8, centre.y);
-    }
-    cairo_set_line_width(cr, 1.6);
-    SetColour(cr, colour, alpha);
-    cairo_stroke(cr);
-    cairo_move_to(cr, centre.x, centre.y - 5);
-    cairo_line_to(cr, centre.x + 5, centre.y);
-    cairo_line_to(cr, centre.x, centre.y + 5);
-    cairo_line_to(cr, centre.x - 5, centre.y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
-}
-
-// The game's thistle tooled in gold leaf, over its dark impression.
-void PaintGiltThistle(cairo_t* cr, Spot root, double height) {
-  constexpr uint32_t kSeed = 211;
-  ThistleColours impression{kImpression, kImpression, kImpression, kImpression, kImpression};
-  cairo_push_group(cr);
-  PaintThistle(cr, Spot{root.x + 1.5, root.y + 2}, height, 0.02, impression, kSeed);
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, 0.6);
-  ThistleColours gilt{kGiltDark, HexColour(0xC89A44), HexColour(0xD8B060), kGiltLight,
-                      HexColour(0xFFF4C8)};
-  PaintThistle(cr, root, height, 0.02, gilt, kSeed);
 }
 
 Lettering GiltTitle() {
@@ -142,8 +100,8 @@ void PaintTitlePanel(cairo_t* cr) {
   const char* name = "Thistlebrook";
   DrawLettering(cr, Box{panel.left, 60, panel.width, 50}, name,
                 FitLettering(cr, name, GiltTitle(), panel.width - 44));
-  PaintFlourish(cr, Spot{panel.CentreX(), 122}, 110);
-  PaintGiltThistle(cr, Spot{panel.CentreX() + 6, 318}, 190);
+  PaintGiltRule(cr, Spot{panel.CentreX(), 122}, 110);
+  PaintGiltThistle(cr, Spot{panel.CentreX() + 6, 318}, 190, 211);
   DrawLettering(cr, Box{panel.left, 330, panel.width, 24}, "Upland Bird Hunting", GiltSubtitle());
 }
 

@@ -15,6 +15,7 @@
 #include "LodgeWall.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "scenery/common/GiltTooling.h"
 #include "scenery/guns/BarrelView.h"
 #include "scenery/scenes/AreaScenes.h"
 #include "state/ScreenLayout.h"
@@ -81,7 +82,7 @@ void PaintSettingsPanel(cairo_t* cr) {
     DrawCornerGuard(cr, x, panel.Bottom(), 22, directionX, -1);
   }
   DrawLettering(cr, Box{panel.left, 30, panel.width, 44}, "Options", GiltHeading(34));
-  DrawGiltRule(cr, Spot{panel.CentreX(), 84}, 120);
+  PaintGiltRule(cr, Spot{panel.CentreX(), 84}, 120);
   PaintSetting(
       cr, Setting{layout::kCheckFullScreen, "Full Screen Mode", "Switch the display to 640 x 480"});
   PaintSetting(cr, Setting{layout::kCheckInvertY, "Invert Mouse Y-Axis",
