@@ -50,20 +50,6 @@ void ShadeEdges(cairo_t* cr, Box box, double radius, double depth, double alpha)
   cairo_restore(cr);
 }
 
-void PaintStitching(cairo_t* cr, Box box, double radius) {
-  double dashes[] = {3.0, 2.5};
-  cairo_save(cr);
-  cairo_set_dash(cr, dashes, 2, 0.0);
-  cairo_set_line_width(cr, 1.2);
-  RoundedBoxPath(cr, InsetBox(box, 0.6), radius);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-  cairo_stroke(cr);
-  RoundedBoxPath(cr, box, radius);
-  SetColour(cr, kStitch, 0.8);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 // A gilt line pressed into the leather: dark on its upper-left side,
 // bright gold below.
 void PaintTooledLine(cairo_t* cr, Box box, double radius, double width) {
@@ -77,6 +63,20 @@ void PaintTooledLine(cairo_t* cr, Box box, double radius, double width) {
 }
 
 }  // namespace
+
+void PaintStitching(cairo_t* cr, Box box, double radius, double threadAlpha) {
+  double dashes[] = {3.0, 2.5};
+  cairo_save(cr);
+  cairo_set_dash(cr, dashes, 2, 0.0);
+  cairo_set_line_width(cr, 1.2);
+  RoundedBoxPath(cr, InsetBox(box, 0.6), radius);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+  cairo_stroke(cr);
+  RoundedBoxPath(cr, box, radius);
+  SetColour(cr, kStitch, threadAlpha);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
 
 void PaintWoodPanelling(cairo_t* cr, Box area, double boardWidth, uint32_t seed,
                         WoodColours colours) {
@@ -128,7 +128,7 @@ void PaintLeatherPanel(cairo_t* cr, Box box, double radius, uint32_t seed, Rgb b
   cairo_fill(cr);
   cairo_restore(cr);
   ShadeEdges(cr, box, radius, 14.0, 0.9);
-  PaintStitching(cr, InsetBox(box, 5.0), radius > 5 ? radius - 5 : 1);
+  PaintStitching(cr, InsetBox(box, 5.0), radius > 5 ? radius - 5 : 1, 0.8);
   PaintTooledLine(cr, InsetBox(box, 13.0), radius > 13 ? radius - 13 : 2, 1.6);
   PaintTooledLine(cr, InsetBox(box, 17.0), radius > 17 ? radius - 17 : 2, 0.8);
 }

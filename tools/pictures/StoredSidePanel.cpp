@@ -17,7 +17,6 @@ constexpr double kBezel = 4;
 constexpr Box kLeatherPad{486, 4, 150, 334};
 constexpr WoodColours kWalnut{HexColour(0x6A4224), HexColour(0x2C170A)};
 constexpr Rgb kLeather = HexColour(0x5A2A1A);
-constexpr Rgb kStitch = HexColour(0xE6D3A3);
 
 constexpr const char* kCommandWords[] = {"Stay", "Hunt", "Come", "Heel", "Flush"};
 
@@ -34,20 +33,6 @@ void PaintDivider(cairo_t* cr) {
   cairo_set_source(cr, moulding);
   cairo_fill(cr);
   cairo_pattern_destroy(moulding);
-}
-
-void PaintStitching(cairo_t* cr, Box box, double radius) {
-  double dashes[] = {3.0, 2.5};
-  cairo_save(cr);
-  cairo_set_dash(cr, dashes, 2, 0.0);
-  cairo_set_line_width(cr, 1.2);
-  RoundedBoxPath(cr, InsetBox(box, 0.6), radius);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-  cairo_stroke(cr);
-  RoundedBoxPath(cr, box, radius);
-  SetColour(cr, kStitch, 0.75);
-  cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 // Plain stitched leather: the buttons sit close to its edges, so it has
@@ -70,7 +55,7 @@ void PaintLeatherPad(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(light);
   cairo_restore(cr);
-  PaintStitching(cr, InsetBox(pad, 3.5), 5);
+  PaintStitching(cr, InsetBox(pad, 3.5), 5, 0.75);
 }
 
 // A brass frame whose opening is exactly `opening`.
