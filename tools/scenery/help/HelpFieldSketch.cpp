@@ -7,15 +7,12 @@
 #include "Random.h"
 #include "Rgb.h"
 #include "Textures.h"
+#include "scenery/common/BoxFractions.h"
 #include "scenery/help/HelpSketches.h"
 #include "scenery/hunter/HunterFromAbove.h"
 #include "scenery/land/Foliage.h"
 
 namespace {
-
-Spot At(Box box, double across, double down) {
-  return Spot{box.left + across * box.width, box.top + down * box.height};
-}
 
 void PaintMeadow(cairo_t* cr, Box box) {
   Image grass =

@@ -5,6 +5,7 @@
 
 #include "Noise.h"
 #include "Rgb.h"
+#include "scenery/common/BoxFractions.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ void Dot(cairo_t* cr, Spot at, double radius, Rgb colour) {
   cairo_set_line_width(cr, 1.0);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
   cairo_stroke(cr);
-}
-
-Spot At(Box box, double across, double down) {
-  return Spot{box.left + across * box.width, box.top + down * box.height};
 }
 
 }  // namespace

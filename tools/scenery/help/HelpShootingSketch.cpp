@@ -1,14 +1,11 @@
 #include "scenery/help/HelpShootingSketch.h"
 
 #include "scenery/birds/GameBirds.h"
+#include "scenery/common/BoxFractions.h"
 #include "scenery/guns/BarrelView.h"
 #include "scenery/scenes/AreaScenes.h"
 
 namespace {
-
-Spot At(Box box, double across, double down) {
-  return Spot{box.left + across * box.width, box.top + down * box.height};
-}
 
 struct RisingBird {
   double across;

@@ -1,6 +1,7 @@
 #include "scenery/scenes/AreaScenes.h"
 
 #include "Random.h"
+#include "scenery/common/BoxFractions.h"
 #include "scenery/land/Cacti.h"
 #include "scenery/land/Fences.h"
 #include "scenery/land/Foliage.h"
@@ -11,17 +12,8 @@
 
 namespace {
 
-Spot At(Box box, double across, double down) {
-  return Spot{box.left + across * box.width, box.top + down * box.height};
-}
-
 double Y(Box box, double down) {
   return box.top + down * box.height;
-}
-
-// A box spanning the scene's width between two heights.
-Box Band(Box box, double from, double to) {
-  return Box{box.left, Y(box, from), box.width, (to - from) * box.height};
 }
 
 // Scenes give their ranges in fractions of the box: base and height of its

@@ -2,20 +2,13 @@
 
 #include "Textures.h"
 #include "scenery/birds/Pheasant.h"
+#include "scenery/common/BoxFractions.h"
 #include "scenery/dogs/PointingDog.h"
 #include "scenery/guns/Shotgun.h"
 #include "scenery/land/Grass.h"
 #include "scenery/land/SkiesAndRanges.h"
 
 namespace {
-
-Spot At(Box box, double across, double down) {
-  return Spot{box.left + across * box.width, box.top + down * box.height};
-}
-
-Box Band(Box box, double from, double to) {
-  return Box{box.left, box.top + from * box.height, box.width, (to - from) * box.height};
-}
 
 void PaintBaize(cairo_t* cr, Box box) {
   Image baize =
