@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "Shapes.h"
+#include "scenery/guns/GoldBirdInlay.h"
 #include "scenery/guns/GunMaterials.h"
 #include "scenery/guns/GunParts.h"
 
@@ -131,22 +132,9 @@ void PaintGoldBird(cairo_t* cr, double x, double y, double size, double pixel) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size, size);
-  EllipsePath(cr, 0, 0, 0.5, 0.16);
-  cairo_move_to(cr, -0.1, -0.05);
-  cairo_curve_to(cr, -0.2, -0.5, -0.5, -0.6, -0.7, -0.55);
-  cairo_curve_to(cr, -0.4, -0.3, -0.3, -0.1, 0.15, 0.0);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 0.45, -0.05);
-  cairo_line_to(cr, 0.7, -0.12);
-  cairo_line_to(cr, 0.5, 0.08);
-  cairo_close_path(cr);
+  GoldBirdPath(cr);
   cairo_restore(cr);
-  cairo_pattern_t* gold = cairo_pattern_create_linear(x, y - size * 0.6, x, y + size * 0.2);
-  AddColourStop(gold, 0.0, HexColour(0xFFF0A0));
-  AddColourStop(gold, 1.0, HexColour(0xB07A20));
-  cairo_set_source(cr, gold);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gold);
+  FillWithGold(cr, Spot{x, y - size * 0.6}, Spot{x, y + size * 0.2});
   OutlineGunPart(cr, pixel * 0.5);
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Random.h"
+#include "scenery/guns/GoldBirdInlay.h"
 #include "scenery/guns/ShoulderGunParts.h"
 #include "scenery/guns/ShoulderLooks.h"
 
@@ -155,23 +156,9 @@ void InlayGoldBird(cairo_t* cr, const ShoulderFrame& frame, const ReceiverBox& b
                     down.y - centre.y, centre.x, centre.y);
   cairo_transform(cr, &flank);
   cairo_scale(cr, 1.3, 1.3);
-  EllipsePath(cr, 0, 0, 0.5, 0.16);
-  cairo_move_to(cr, -0.1, -0.05);
-  cairo_curve_to(cr, -0.2, -0.5, -0.5, -0.6, -0.7, -0.55);
-  cairo_curve_to(cr, -0.4, -0.3, -0.3, -0.1, 0.15, 0.0);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 0.45, -0.05);
-  cairo_line_to(cr, 0.7, -0.12);
-  cairo_line_to(cr, 0.5, 0.08);
-  cairo_close_path(cr);
+  GoldBirdPath(cr);
   cairo_restore(cr);
-  cairo_pattern_t* gold =
-      cairo_pattern_create_linear(centre.x, centre.y - 8, centre.x, centre.y + 4);
-  AddColourStop(gold, 0.0, HexColour(0xFFF0A0));
-  AddColourStop(gold, 1.0, HexColour(0xB07A20));
-  cairo_set_source(cr, gold);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gold);
+  FillWithGold(cr, Spot{centre.x, centre.y - 8}, Spot{centre.x, centre.y + 4});
   cairo_set_line_width(cr, 0.7);
   cairo_set_source_rgba(cr, 0.1, 0.06, 0.02, 0.8);
   cairo_stroke(cr);
