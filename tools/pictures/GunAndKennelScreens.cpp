@@ -10,6 +10,7 @@
 #include "Panels.h"
 #include "Shadow.h"
 #include "Textures.h"
+#include "scenery/guns/GunModels.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {
@@ -52,6 +53,13 @@ void PaintGuardedLeatherPanel(cairo_t* cr, Box panel, uint32_t seed) {
     DrawCornerGuard(cr, x, panel.top, 22, directionX, 1);
     DrawCornerGuard(cr, x, panel.Bottom(), 22, directionX, -1);
   }
+}
+
+void PaintGunWithShadow(cairo_t* cr, int gun, Box box, const SoftShadow& shadow) {
+  DrawSoftShadow(
+      cr, InsetBox(box, -2),
+      [&](cairo_t* maskCr) { PaintGun(maskCr, gun, box, GunFacing::MuzzleRight); }, shadow);
+  PaintGun(cr, gun, box, GunFacing::MuzzleRight);
 }
 
 Lettering GiltLettering(double size) {

@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "Lettering.h"
+#include "Shadow.h"
 #include "Shapes.h"
 
 namespace gunkennel {
@@ -25,6 +26,9 @@ void PaintLodgeWall(cairo_t* cr, double railTop, uint32_t seed);
 
 // A leather panel with brass corner guards, for titles and boards.
 void PaintGuardedLeatherPanel(cairo_t* cr, Box panel, uint32_t seed);
+
+// Gun 1..6 lying muzzle right in `box`, over its soft shadow (or glow).
+void PaintGunWithShadow(cairo_t* cr, int gun, Box box, const SoftShadow& shadow);
 
 // Gilt lettering tooled into leather, as on the main menu's title.
 Lettering GiltLettering(double size);

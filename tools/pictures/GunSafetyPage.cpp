@@ -9,7 +9,6 @@
 #include "GunAndKennelScreens.h"
 #include "Panels.h"
 #include "Shadow.h"
-#include "scenery/guns/GunModels.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {
@@ -102,11 +101,7 @@ void PaintHeading(cairo_t* cr, Box page) {
   DrawLettering(cr, Box{page.left, page.top + 44, page.width, 18},
                 "Ten rules for every day in the field", subtitle);
   Box gun{page.CentreX() - 120, page.top + 64, 240, 20};
-  DrawSoftShadow(
-      cr, InsetBox(gun, -2),
-      [&](cairo_t* maskCr) { PaintGun(maskCr, 6, gun, GunFacing::MuzzleRight); },
-      SoftShadow{1.5, 2, 2, 0.45});
-  PaintGun(cr, 6, gun, GunFacing::MuzzleRight);
+  PaintGunWithShadow(cr, 6, gun, SoftShadow{1.5, 2, 2, 0.45});
 }
 
 void PaintRules(cairo_t* cr, Box page) {

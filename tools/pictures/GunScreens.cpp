@@ -128,12 +128,7 @@ void PaintDividers(cairo_t* cr, Box baize) {
 }
 
 void PaintGunInSlot(cairo_t* cr, int gun) {
-  Box box = GunBox(gun);
-  DrawSoftShadow(
-      cr, InsetBox(box, -2),
-      [&](cairo_t* maskCr) { PaintGun(maskCr, gun, box, GunFacing::MuzzleRight); },
-      SoftShadow{2.0, 3.0, 3, 0.6});
-  PaintGun(cr, gun, box, GunFacing::MuzzleRight);
+  PaintGunWithShadow(cr, gun, GunBox(gun), SoftShadow{2.0, 3.0, 3, 0.6});
   std::string caption = GunCaption(gun);
   DrawNameplate(cr, CaptionPlate(gun), caption.c_str(), 10.0);
 }
@@ -239,11 +234,7 @@ void MarkChosenGun(cairo_t* cr, int gun) {
   Box gunBox = GunBox(gun);
   PaintGlow(cr, Spot{gunBox.CentreX(), gunBox.CentreY()}, gunBox.width * 0.6, HexColour(0xFFE08A),
             0.3);
-  DrawSoftShadow(
-      cr, InsetBox(gunBox, -2),
-      [&](cairo_t* maskCr) { PaintGun(maskCr, gun, gunBox, GunFacing::MuzzleRight); },
-      SoftShadow{0, 0, 4, 0.9, HexColour(0xFFE070)});
-  PaintGun(cr, gun, gunBox, GunFacing::MuzzleRight);
+  PaintGunWithShadow(cr, gun, gunBox, SoftShadow{0, 0, 4, 0.9, HexColour(0xFFE070)});
   PaintChosenBorder(cr, row);
   Box plate = CaptionPlate(gun);
   PaintSelectedTag(cr, Box{plate.left - 84, plate.top - 1, 78, 19});
