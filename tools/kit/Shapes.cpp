@@ -14,20 +14,6 @@ void CurveSegment(cairo_t* cr, Spot before, Spot from, Spot to, Spot after) {
                  to.y);
 }
 
-// One tapered segment: the hull of two circles.
-void LimbSegment(cairo_t* cr, Spot from, Spot to, double fromRadius, double toRadius) {
-  double dx = to.x - from.x;
-  double dy = to.y - from.y;
-  double length = std::hypot(dx, dy);
-  if (length < 1e-6) return;
-  double angle = std::atan2(dy, dx);
-  double spread = std::acos(std::clamp((fromRadius - toRadius) / length, -1.0, 1.0));
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, from.x, from.y, fromRadius, angle + spread, angle + 2 * std::numbers::pi - spread);
-  cairo_arc(cr, to.x, to.y, toRadius, angle - spread, angle + spread);
-  cairo_close_path(cr);
-}
-
 }  // namespace
 
 void RoundedBoxPath(cairo_t* cr, Box box, double radius) {
@@ -74,9 +60,22 @@ void SmoothOpenPath(cairo_t* cr, const std::vector<Spot>& points) {
   }
 }
 
+void TaperedSegmentPath(cairo_t* cr, Spot from, Spot to, double fromRadius, double toRadius) {
+  double dx = to.x - from.x;
+  double dy = to.y - from.y;
+  double length = std::hypot(dx, dy);
+  if (length < 1e-6) return;
+  double angle = std::atan2(dy, dx);
+  double spread = std::acos(std::clamp((fromRadius - toRadius) / length, -1.0, 1.0));
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, from.x, from.y, fromRadius, angle + spread, angle + 2 * std::numbers::pi - spread);
+  cairo_arc(cr, to.x, to.y, toRadius, angle - spread, angle + spread);
+  cairo_close_path(cr);
+}
+
 void FillLimb(cairo_t* cr, const std::vector<Spot>& joints, const std::vector<double>& widths) {
   for (size_t i = 0; i + 1 < joints.size(); ++i) {
-    LimbSegment(cr, joints[i], joints[i + 1], widths[i] / 2, widths[i + 1] / 2);
+    TaperedSegmentPath(cr, joints[i], joints[i + 1], widths[i] / 2, widths[i + 1] / 2);
     cairo_fill(cr);
   }
 }

@@ -45,6 +45,11 @@ void SmoothClosedPath(cairo_t* cr, const std::vector<Spot>& points);
 // The same for an open curve from the first point to the last.
 void SmoothOpenPath(cairo_t* cr, const std::vector<Spot>& points);
 
+// One tapered segment as a closed sub-path: the hull of the circles round
+// `from` and `to`. It turns the same way as cairo_arc, so it unites with
+// ellipses in one fill.
+void TaperedSegmentPath(cairo_t* cr, Spot from, Spot to, double fromRadius, double toRadius);
+
 // Fills a limb: a chain of joints with a width at each, drawn as rounded
 // tapered segments. Legs, necks, tails and stems are all made this way.
 void FillLimb(cairo_t* cr, const std::vector<Spot>& joints, const std::vector<double>& widths);

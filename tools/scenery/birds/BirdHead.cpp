@@ -1,7 +1,6 @@
 // The head with its neck, bill, eye and crest.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "scenery/birds/BirdMarkKit.h"
 #include "scenery/birds/BirdParts.h"
@@ -9,23 +8,6 @@
 namespace birds {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-// One tapered segment, the hull of two circles, turning the same way as
-// cairo_arc so that it unites with ellipses in one fill.
-void TaperPath(cairo_t* cr, Spot from, Spot to, double fromRadius, double toRadius) {
-  double dx = to.x - from.x;
-  double dy = to.y - from.y;
-  double length = std::hypot(dx, dy);
-  if (length < 1e-6) return;
-  double angle = std::atan2(dy, dx);
-  double spread = std::acos(std::clamp((fromRadius - toRadius) / length, -1.0, 1.0));
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, from.x, from.y, fromRadius, angle + spread, angle + 2 * kPi - spread);
-  cairo_arc(cr, to.x, to.y, toRadius, angle - spread, angle + spread);
-  cairo_close_path(cr);
-}
 
 void CottonCrestPath(cairo_t* cr, double r, double size) {
   cairo_save(cr);
@@ -36,7 +18,8 @@ void CottonCrestPath(cairo_t* cr, double r, double size) {
 }
 
 void PlumePath(cairo_t* cr, double r, double size) {
-  TaperPath(cr, {0.2 * r, -0.8 * r}, {0.32 * r, -0.8 * r - 0.75 * r * size}, 0.13 * r, 0.09 * r);
+  TaperedSegmentPath(cr, {0.2 * r, -0.8 * r}, {0.32 * r, -0.8 * r - 0.75 * r * size}, 0.13 * r,
+                     0.09 * r);
   cairo_save(cr);
   cairo_translate(cr, 0.62 * r, -0.72 * r - 0.75 * r * size);
   cairo_rotate(cr, 0.5);
@@ -54,8 +37,8 @@ void TuftPath(cairo_t* cr, double r, double size) {
 }
 
 void EarTuftsPath(cairo_t* cr, double r) {
-  TaperPath(cr, {-0.2 * r, -0.75 * r}, {-0.85 * r, -1.35 * r}, 0.22 * r, 0.06 * r);
-  TaperPath(cr, {-0.05 * r, -0.8 * r}, {-0.6 * r, -1.45 * r}, 0.2 * r, 0.05 * r);
+  TaperedSegmentPath(cr, {-0.2 * r, -0.75 * r}, {-0.85 * r, -1.35 * r}, 0.22 * r, 0.06 * r);
+  TaperedSegmentPath(cr, {-0.05 * r, -0.8 * r}, {-0.6 * r, -1.45 * r}, 0.2 * r, 0.05 * r);
 }
 
 // The neck takes the back's colour behind and the breast's in front as it
@@ -139,7 +122,7 @@ void HeadAndNeckPath(cairo_t* cr, const MarkPlace& place) {
   double r = place.look.build.headRadius;
   Spot base = NeckBaseInHead(place.layout);
   double width = place.layout.neckWidth;
-  TaperPath(cr, {-0.1 * r, 0.1 * r}, base, 0.8 * r * width, 1.15 * r * width);
+  TaperedSegmentPath(cr, {-0.1 * r, 0.1 * r}, base, 0.8 * r * width, 1.15 * r * width);
   EllipsePath(cr, 0, 0, 1.1 * r, r);
 }
 
