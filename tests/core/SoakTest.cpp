@@ -46,14 +46,17 @@ constexpr bool kAddressSanitizer = true;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-constexpr int kHunts = 200;
+// Every area, dog and gun together (72 plans) come round within 80 hunts. The
+// sanitized build, several times slower and checked for leaks by
+// LeakSanitizer, stops there; the normal build soaks for 200.
+constexpr int kHunts = kAddressSanitizer ? 80 : 200;
 // Memory is first measured once every picture, sound and map has been loaded
 // a few times over and the allocator has settled.
 constexpr int kSettledAfterHunts = 20;
 // The allocator hands its free pages back before each reading, so the figures
 // count memory in use. One picture the size of the field's work surface is
 // 544 x 544 x 4 bytes, 1.2 MB; a leak of a twentieth of that per hunt would
-// pass 4 MB over the 180 hunts measured, while the small records that grow
+// pass 4 MB over the 180 hunts measured in the normal build, while the small records that grow
 // with play (the sound history) stay well below it.
 constexpr long kMostGrowthKb = kAddressSanitizer ? 64 * 1024 : 4 * 1024;
 
@@ -195,7 +198,7 @@ class SoakTest : public GameTest {
   std::array<int32_t, 4> coveysFound{};
 };
 
-TEST_F(SoakTest, TwoHundredHuntsEndInGoodOrderAndMemoryStaysFlat) {
+TEST_F(SoakTest, EveryHuntEndsInGoodOrderAndMemoryStaysFlat) {
   long settledKb = 0;
   int totalHits = 0;
   int totalScenes = 0;
@@ -218,7 +221,7 @@ TEST_F(SoakTest, TwoHundredHuntsEndInGoodOrderAndMemoryStaysFlat) {
   ASSERT_FALSE(HasFailure());
   const long finalKb = ResidentKb();
   RecordProperty("resident_kb_after_hunt_20", std::to_string(settledKb));
-  RecordProperty("resident_kb_after_hunt_200", std::to_string(finalKb));
+  RecordProperty("resident_kb_after_last_hunt", std::to_string(finalKb));
   std::printf(
       "soak: %d hunts, %d flushes (%d by the Flush paw), %d dogs sent to heel, %d birds hit; "
       "resident %ld kB after hunt %d, %ld kB after hunt %d (growth %ld kB, bound %ld kB%s)\n",
