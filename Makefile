@@ -14,8 +14,10 @@ build: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build -j $(JOBS)
 
-build-sanitize: setup
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHISTLEBROOK_SANITIZE=ON >/dev/null
+# The sanitizer build takes its pictures, sounds and maps from build/.
+build-sanitize: build
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHISTLEBROOK_SANITIZE=ON \
+		-DTHISTLEBROOK_CONTENT_FROM=$(CURDIR)/build >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 
 run: build

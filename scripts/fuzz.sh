@@ -39,7 +39,7 @@ esac
 
 configure=(-S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHISTLEBROOK_FUZZ=ON)
 if [ -n "$content" ]; then
-  configure+=("-DTHISTLEBROOK_FUZZ_CONTENT_DIR=$(cd "$content" && pwd)")
+  configure+=("-DTHISTLEBROOK_CONTENT_FROM=$(cd "$content" && pwd)")
 fi
 CC=clang CXX=clang++ cmake "${configure[@]}" >/dev/null
 build_targets=(fuzz_seeds)
