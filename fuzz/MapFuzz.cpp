@@ -17,7 +17,6 @@
 #include "field/MapFile.h"
 #include "hunter/InitHunter.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "state/GameState.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckTakenMap(game, data);
   // Each run draws the same numbers, so a finding replays; the area, which
   // picks the species and covey sizes, comes from the map's first byte.
-  SeedRandom(1);
+  game.random.Seed(1);
   PlaceAndMove(game, int16_t(1 + data[0] % 3));
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Random.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 
@@ -33,8 +32,8 @@ void PlaceBirdMarkers(GameState& game, int count) {
   const int lastBird = std::min(count, int(game.Flock.size()) - 1);
   for (int bird = 1; bird <= lastBird; ++bird) {
     FlushBird& flushBird = game.Flock[size_t(bird)];
-    flushBird.SpotX = RoundHalfEven16(double(Rnd()) * kSpotRange);
-    flushBird.SpotY = RoundHalfEven16(double(Rnd()) * kSpotRange);
+    flushBird.SpotX = RoundHalfEven16(double(game.random.Next()) * kSpotRange);
+    flushBird.SpotY = RoundHalfEven16(double(game.random.Next()) * kSpotRange);
   }
 }
 

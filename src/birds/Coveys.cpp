@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Random.h"
 #include "state/FieldMapChecks.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -40,8 +39,8 @@ constexpr int kReach = 20;
 constexpr int kLowestCell = 6;
 constexpr int kHighestCell = 124;
 
-int16_t DrawFrom(Draw draw) {
-  return int16_t(FloorToInt(Rnd() * double(draw.span)) + draw.first);
+int16_t DrawFrom(RandomSource& random, Draw draw) {
+  return int16_t(FloorToInt(random.Next() * double(draw.span)) + draw.first);
 }
 
 void EmptyGameBag(GameState& game) {
@@ -52,10 +51,10 @@ void NameSpecies(GameState& game) {
   std::copy(kSpeciesNames.begin(), kSpeciesNames.end(), game.SpeciesNames.begin());
 }
 
-void PlaceOnHabitat(const GameState& game, Covey& covey) {
+void PlaceOnHabitat(GameState& game, Covey& covey) {
   do {
-    covey.TileX = DrawFrom(kPlacement);
-    covey.TileY = DrawFrom(kPlacement);
+    covey.TileX = DrawFrom(game.random, kPlacement);
+    covey.TileY = DrawFrom(game.random, kPlacement);
   } while (game.FieldMap(covey.TileX, covey.TileY).Habitat != kBirdHabitat);
 }
 
@@ -65,10 +64,11 @@ void PlaceOnHabitat(const GameState& game, Covey& covey) {
 void PlaceCoveys(GameState& game, const AreaBirds& area) {
   const bool hasHabitat = HasCoveyHabitat(game.FieldMap);
   for (Covey& covey : game.Coveys) {
-    covey.Species = DrawFrom(area.species);
+    covey.Species = DrawFrom(game.random, area.species);
     if (hasHabitat) PlaceOnHabitat(game, covey);
     covey.Found = kFalse;
-    covey.Count = hasHabitat ? DrawFrom(area.counts[covey.Species - area.species.first]) : 0;
+    covey.Count =
+        hasHabitat ? DrawFrom(game.random, area.counts[covey.Species - area.species.first]) : 0;
   }
 }
 

@@ -7,11 +7,9 @@
 #include "field/MapFile.h"
 #include "hunter/InitHunter.h"
 #include "hunter/Walking.h"
-#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -78,7 +76,7 @@ bool PrepareArea(GameState& game) {
 void WaitForNextFrame(GameState& game) {
   for (;;) {
     ProcessEvents();
-    if (Timer() - game.FrameStart > kFrameSeconds) return;
+    if (game.clock.Timer() - game.FrameStart > kFrameSeconds) return;
     IdleUntilNextTick();
   }
 }
@@ -92,7 +90,7 @@ std::string MapNotLoadedMessage(int area) {
 }
 
 void RunHuntFrame(GameState& game) {
-  game.FrameStart = Timer();
+  game.FrameStart = game.clock.Timer();
   if (game.HunterWalking) {
     MovePlayer(game);
   } else {
@@ -111,7 +109,7 @@ void RunHunt(GameState& game, int index) {
   if (!ChoicesMade(game)) return;
   ShowHuntingScreen(game);
   game.HuntPhase = PhaseFieldView;
-  game.WindDir = int16_t(FloorToInt(Rnd() * kWindDirections));
+  game.WindDir = int16_t(FloorToInt(game.random.Next() * kWindDirections));
   if (!PrepareArea(game)) return;
   game.Hunting = kTrue;
   game.HuntUnderWay = true;

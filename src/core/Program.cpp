@@ -14,7 +14,6 @@
 #include "platform/Events.h"
 #include "platform/InputScript.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
 #include "state/GameState.h"
@@ -75,8 +74,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // A scripted run plays on the virtual clock, takes its answers from the
 // script and never waits for a sound to end.
-void PrepareScriptedRun() {
-  UseVirtualClock(true);
+void PrepareScriptedRun(GameState& game) {
+  game.clock.UseVirtual(true);
   SetMessagesScripted(true);
   SetSoundsFinishAtOnce(true);
 }
@@ -95,12 +94,16 @@ int RunProgram(int argc, char** argv) {
                 THISTLEBROOK_VERSION_PATCH);
     return 0;
   }
+  // The game state is large and must never move: the window keeps pointers
+  // to its controls, and the platform to its clock.
+  static auto game = std::make_unique<GameState>();
+  UseClock(game->clock);
   if (!options.script.empty()) {
-    PrepareScriptedRun();
+    PrepareScriptedRun(*game);
     if (!LoadInputScript(options.script)) return 2;
   }
   if (options.dotsPerInch) SetDotsPerInchOverride(options.dotsPerInch);
-  if (options.seeded) SetFixedRandomSeed(options.seed);
+  if (options.seeded) game->random.SetFixedSeed(options.seed);
 
   WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -108,9 +111,6 @@ int RunProgram(int argc, char** argv) {
     std::fprintf(stderr, "thistlebrook: cannot open a window: %s\n", WindowOpenFailure().c_str());
     return 1;
   }
-  // The game state is large and must never move: the window keeps pointers
-  // to its controls.
-  static auto game = std::make_unique<GameState>();
   CreateControls(*game);
   SetEventHandler([](const ControlEvent& event) { DispatchEvent(*game, event); });
   Form_Load(*game);

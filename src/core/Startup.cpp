@@ -7,7 +7,6 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
@@ -63,7 +62,7 @@ void CheckFontScale(GameState& game, int32_t twipsPerPixel) {
 void Form_Load(GameState& game) {
   std::error_code ignored;
   std::filesystem::current_path(ProgramDirectory(), ignored);
-  SeedRandomAtStartUp();
+  game.random.SeedAtStartUp();
   MeasureDisplay(game);
   game.FullScreenMode = int16_t(ReadSettingInt("Settings", "FullScreen", 0, "tbk.ini"));
   if (game.FullScreenMode != 0) SwitchToFullScreen(game);
@@ -80,7 +79,7 @@ void Form_Load(GameState& game) {
 void Form_Resize(GameState& game) {
   if (game.Centred) return;
   RepaintWindow();
-  WaitWithoutEvents(1.0f);
+  WaitWithoutEvents(game, 1.0f);
   CentreSurfaces(game);
   RepaintWindow();
   SetVisible(game.picMain, true);

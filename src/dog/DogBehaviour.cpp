@@ -9,7 +9,6 @@
 #include "dog/DogCommands.h"
 #include "dog/DogScent.h"
 #include "field/PathSearch.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -147,15 +146,15 @@ bool AnyPassableInDraw(const GameState& game) {
   return false;
 }
 
-int DrawAround(int centre, int spread) {
-  return centre + FloorToInt(double(Rnd()) * (2.0 * spread)) - spread;
+int DrawAround(RandomSource& random, int centre, int spread) {
+  return centre + FloorToInt(double(random.Next()) * (2.0 * spread)) - spread;
 }
 
 // Redraws until the value lies within the casting bounds.
-int16_t DrawCoordinate(int centre, int spread) {
+int16_t DrawCoordinate(RandomSource& random, int centre, int spread) {
   int value = 0;
   do {
-    value = DrawAround(centre, spread);
+    value = DrawAround(random, centre, spread);
   } while (value < kFirstTile || value > kLastTile);
   return int16_t(value);
 }
@@ -163,8 +162,8 @@ int16_t DrawCoordinate(int centre, int spread) {
 void DrawDestination(GameState& game) {
   DogRecord& dog = game.Dog;
   do {
-    dog.DestX = DrawCoordinate(dog.SearchX, dog.Range);
-    dog.DestY = DrawCoordinate(dog.SearchY, dog.Range);
+    dog.DestX = DrawCoordinate(game.random, dog.SearchX, dog.Range);
+    dog.DestY = DrawCoordinate(game.random, dog.SearchY, dog.Range);
   } while (game.FieldMap(dog.DestX, dog.DestY).Passable <= 0);
 }
 

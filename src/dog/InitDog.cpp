@@ -4,7 +4,6 @@
 
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -17,10 +16,10 @@ constexpr int16_t kHighestSkill = 8;
 constexpr int kStartColumns = 3;
 
 // A skill grows by at most one point per growth, and never past 8.
-void GrowSkill(DogRecord& entry) {
+void GrowSkill(RandomSource& random, DogRecord& entry) {
   if (entry.Experience < kExperienceForGrowth) return;
   entry.Experience = 0;
-  const int32_t pick = FloorToInt(Rnd() * 3.0);
+  const int32_t pick = FloorToInt(random.Next() * 3.0);
   int16_t& skill = pick == 0 ? entry.Range : pick == 1 ? entry.MiddleSkill : entry.Speed;
   if (skill < kHighestSkill) ++skill;
 }
@@ -48,7 +47,7 @@ void PlaceDog(GameState& game) {
     return;
   }
   do {
-    dog.TileX = int16_t(game.HunterX + FloorToInt(Rnd() * double(kStartColumns)));
+    dog.TileX = int16_t(game.HunterX + FloorToInt(game.random.Next() * double(kStartColumns)));
     dog.TileY = int16_t(game.HunterY + 1);
   } while (!IsOpenStart(game, dog.TileX, dog.TileY));
 }
@@ -83,7 +82,7 @@ void InitDog(GameState& game) {
   // takes dog 1 rather than reach outside the kennel.
   if (!IsDogNumber(game.DogChoice)) game.DogChoice = kFirstDog;
   DogRecord& entry = game.Kennel[game.DogChoice - 1];
-  GrowSkill(entry);
+  GrowSkill(game.random, entry);
   PlaceDog(game);
   AimAtMiddleCell(game);
   CountHunt(entry);

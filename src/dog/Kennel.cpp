@@ -23,11 +23,6 @@ namespace {
 constexpr int16_t kDefaultMouseSensitivity = 10;
 constexpr int16_t kLastGun = 6;
 
-bool& SaveFailureReported() {
-  static bool reported = false;
-  return reported;
-}
-
 // Values that would break the game later (an index into the kennel, a gun
 // that does not exist, a speed the dog's moves divide by) are mended; all
 // others are taken as stored.
@@ -58,10 +53,6 @@ void ReplaceDamagedKennel(GameState& game) {
 
 }  // namespace
 
-void ForgetKennelSaveFailure() {
-  SaveFailureReported() = false;
-}
-
 void LoadKennelAtStartUp(GameState& game) {
   if (ProgramFileExists("kennel.dat")) {
     DataLoad(game);
@@ -74,8 +65,8 @@ void LoadKennelAtStartUp(GameState& game) {
 void DataSave(GameState& game) {
   if (WriteKennelFile(PackKennelRecord(game))) return;
   // Play goes on; telling the player once is enough.
-  if (SaveFailureReported()) return;
-  SaveFailureReported() = true;
+  if (game.KennelSaveFailureReported) return;
+  game.KennelSaveFailureReported = true;
   ShowMessage(kKennelNotSavedMessage, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

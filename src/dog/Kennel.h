@@ -16,10 +16,6 @@ void DataLoad(GameState& game);
 void DataSave(GameState& game);
 void SetDefaultKennel(GameState& game);
 
-// A failed save is reported once per run; this starts a new run's count
-// (each test is a run of its own).
-void ForgetKennelSaveFailure();
-
 // Prepares the active dog for a hunt: skill growth, placement beside the
 // hunter and its sprite sheet.
 void InitDog(GameState& game);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Controls.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -18,10 +17,10 @@ constexpr float kIntervalSpread = 5;
 }  // namespace
 
 void tmrAmbient_Timer(GameState& game) {
-  if (FloorToInt(Rnd() * 10) < kChancesInTen) {
-    const int sound = FloorToInt(Rnd() * kSoundCount) + 1;
+  if (FloorToInt(game.random.Next() * 10) < kChancesInTen) {
+    const int sound = FloorToInt(game.random.Next() * kSoundCount) + 1;
     PlaySound("audio/am" + std::to_string(sound) + ".wav", SoundMode::NoStop);
   }
-  const float milliseconds = (kIntervalSpread * Rnd() + kShortestSeconds) * 1000.0f;
+  const float milliseconds = (kIntervalSpread * game.random.Next() + kShortestSeconds) * 1000.0f;
   SetInterval(game.tmrAmbient, RoundHalfEven(milliseconds));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "field/BitmapText.h"
-#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
@@ -76,12 +75,12 @@ void DrawMasked(Surface& destination, int x, int y, int size, const Surface& she
 }
 
 // Idle pose: walk frame 2 during every third second, frame 6 otherwise.
-int StandingFrame() {
-  return RoundHalfEven(Timer()) % 3 == 1 ? kHunterPoseFrame : kHunterRestFrame;
+int StandingFrame(const GameState& game) {
+  return RoundHalfEven(game.clock.Timer()) % 3 == 1 ? kHunterPoseFrame : kHunterRestFrame;
 }
 
 void DrawStandingHunter(GameState& game) {
-  const int sheetX = kHunterSize * StandingFrame();
+  const int sheetX = kHunterSize * StandingFrame(game);
   const int sheetY = kHunterSize * game.HunterFacing;
   DrawMasked(game.picWork, ViewPixelX(game, game.HunterX), ViewPixelY(game, game.HunterY),
              kHunterSize, game.picSprites, sheetX, sheetY, sheetX, sheetY + kHunterMaskOffset);

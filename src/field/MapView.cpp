@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "birds/Coveys.h"
-#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
@@ -44,9 +43,9 @@ void DrawCoveys(GameState& game) {
 // A frame waits for the next clock tick, handling events meanwhile, so the
 // map view neither spins a core nor walks the coveys faster than the field.
 void WaitForNextTick(const GameState& game) {
-  const double next = RawClockSeconds() + SecondsToNextTick();
+  const double next = game.clock.RawSeconds() + game.clock.SecondsToNextTick();
   ProcessEvents();
-  while (StillOpen(game) && RawClockSeconds() < next) {
+  while (StillOpen(game) && game.clock.RawSeconds() < next) {
     IdleUntil(next);
     ProcessEvents();
   }

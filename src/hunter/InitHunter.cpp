@@ -1,6 +1,5 @@
 #include "hunter/InitHunter.h"
 
-#include "platform/Random.h"
 #include "state/FieldMapChecks.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -10,8 +9,8 @@ namespace {
 constexpr int kAreaMiddle = 64;
 constexpr int kStartSpread = 20;  // the start square is 54..73 on both axes
 
-int16_t DrawStartCoordinate() {
-  return int16_t(FloorToInt(Rnd() * kStartSpread) - kStartSpread / 2 + kAreaMiddle);
+int16_t DrawStartCoordinate(RandomSource& random) {
+  return int16_t(FloorToInt(random.Next() * kStartSpread) - kStartSpread / 2 + kAreaMiddle);
 }
 
 }  // namespace
@@ -23,8 +22,8 @@ void InitHunter(GameState& game) {
   // the draw from running for ever on any other map.
   if (HasHunterStartCell(game.FieldMap)) {
     do {
-      x = DrawStartCoordinate();
-      y = DrawStartCoordinate();
+      x = DrawStartCoordinate(game.random);
+      y = DrawStartCoordinate(game.random);
     } while (game.FieldMap(x, y).Passable != 1);
   }
   game.HunterX = game.HunterGoalX = x;

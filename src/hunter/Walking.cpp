@@ -71,8 +71,8 @@ void DrawWalkingHunter(GameState& game, int offsetX, int offsetY) {
 
 // Events wait until the step is over; the frame only sleeps to the next tick.
 void WaitForFrameEnd(GameState& game) {
-  while (!(Timer() - game.FrameStart > kFrameSeconds)) SleepUntilNextTick();
-  game.FrameStart = Timer();
+  while (!(game.clock.Timer() - game.FrameStart > kFrameSeconds)) SleepUntilNextTick();
+  game.FrameStart = game.clock.Timer();
 }
 
 void DrawStepFrame(GameState& game, int frame, int offsetX, int offsetY) {

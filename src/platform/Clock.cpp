@@ -1,27 +1,11 @@
 #include "platform/Clock.h"
 
-#include <SDL.h>
-
-#include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "platform/WindowInternal.h"
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-struct ClockState {
-  SteadyClock::time_point start = SteadyClock::now();
-  bool virtualClock = false;
-  double virtualSeconds = 0;
-};
-
-ClockState& State() {
-  static ClockState state;
-  return state;
-}
 
 // Whole ticks elapsed at a raw reading. The small allowance keeps a reading
 // that lands exactly on a tick boundary (as the virtual clock's do) from
@@ -30,49 +14,63 @@ double WholeTicks(double seconds) {
   return std::floor(seconds * kTicksPerSecond + 1e-9);
 }
 
+GameClock& PlatformClock() {
+  static GameClock clock;
+  return clock;
+}
+
+GameClock*& ClockPointer() {
+  static GameClock* clock = &PlatformClock();
+  return clock;
+}
+
 }  // namespace
 
-double RawClockSeconds() {
-  ClockState& state = State();
-  if (state.virtualClock) return state.virtualSeconds;
-  return std::chrono::duration<double>(SteadyClock::now() - state.start).count();
+double GameClock::RawSeconds() const {
+  if (virtual_) return virtualSeconds_;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-double ClockSeconds() {
-  return WholeTicks(RawClockSeconds()) / kTicksPerSecond;
+double GameClock::Seconds() const {
+  return WholeTicks(RawSeconds()) / kTicksPerSecond;
 }
 
-float Timer() {
-  return static_cast<float>(ClockSeconds());
+float GameClock::Timer() const {
+  return static_cast<float>(Seconds());
 }
 
-double SecondsToNextTick() {
-  const double now = RawClockSeconds();
+double GameClock::SecondsToNextTick() const {
+  const double now = RawSeconds();
   const double next = (WholeTicks(now) + 1) / kTicksPerSecond;
   return next > now ? next - now : 0;
 }
 
-void UseVirtualClock(bool enabled) {
-  State().virtualClock = enabled;
+void GameClock::UseVirtual(bool enabled) {
+  virtual_ = enabled;
 }
 
-bool VirtualClockInUse() {
-  return State().virtualClock;
+void GameClock::Advance(double seconds) {
+  if (virtual_ && seconds > 0) virtualSeconds_ += seconds;
 }
 
-void AdvanceClock(double seconds) {
-  if (State().virtualClock && seconds > 0) State().virtualSeconds += seconds;
+void UseClock(GameClock& clock) {
+  ClockPointer() = &clock;
 }
 
-void ResetVirtualClock() {
-  State().virtualSeconds = 0;
+void UsePlatformClock() {
+  ClockPointer() = &PlatformClock();
+}
+
+GameClock& ClockInUse() {
+  return *ClockPointer();
 }
 
 void SleepUntilNextTick() {
   BeforeWaiting();
-  const double wait = SecondsToNextTick();
-  if (State().virtualClock) {
-    AdvanceClock(wait);
+  GameClock& clock = ClockInUse();
+  const double wait = clock.SecondsToNextTick();
+  if (clock.Virtual()) {
+    clock.Advance(wait);
   } else {
     std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }

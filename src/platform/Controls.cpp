@@ -12,7 +12,7 @@ void NeedRepaint() {
 }
 
 void StartTimer(PeriodicTimer& timer) {
-  timer.nextDue = ClockSeconds() + timer.intervalMilliseconds / 1000.0;
+  timer.nextDue = ClockInUse().Seconds() + timer.intervalMilliseconds / 1000.0;
 }
 
 }  // namespace

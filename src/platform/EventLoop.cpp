@@ -98,7 +98,7 @@ void HandleEvent(const SDL_Event& event) {
 // A timer ticks at most once per pass however late it is, as a window
 // system's timer messages do.
 void FireDueTimers() {
-  const double now = ClockSeconds();
+  const double now = ClockInUse().Seconds();
   // Handlers may add or change timers, so walk a copy of the list.
   const std::vector<PeriodicTimer*> timers = Internals().timers;
   for (PeriodicTimer* timer : timers) {
@@ -164,32 +164,34 @@ void ProcessEvents() {
 void IdleUntilNextTick() {
   BeforeWaiting();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  if (VirtualClockInUse()) {
+  GameClock& clock = ClockInUse();
+  if (clock.Virtual()) {
     // Jump to the next tick, or to a scripted event that comes before it.
     // Timers read the clock in whole ticks, so the next tick is soon enough
     // for them.
-    const double now = RawClockSeconds();
-    double next = now + SecondsToNextTick();
+    const double now = clock.RawSeconds();
+    double next = now + clock.SecondsToNextTick();
     const double scripted = NextScheduledInputTime();
     if (scripted > now && scripted < next) next = scripted;
-    AdvanceClock(next - now);
+    clock.Advance(next - now);
     return;
   }
-  const int milliseconds = int(SecondsToNextTick() * 1000) + 1;
+  const int milliseconds = int(clock.SecondsToNextTick() * 1000) + 1;
   SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void IdleUntil(double rawSeconds) {
   BeforeWaiting();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  const double now = RawClockSeconds();
+  GameClock& clock = ClockInUse();
+  const double now = clock.RawSeconds();
   if (rawSeconds <= now) return;
-  if (VirtualClockInUse()) {
+  if (clock.Virtual()) {
     // Jump to the time, or to a scripted event that comes before it.
     double next = rawSeconds;
     const double scripted = NextScheduledInputTime();
     if (scripted > now && scripted < next) next = scripted;
-    AdvanceClock(next - now);
+    clock.Advance(next - now);
     return;
   }
   const int milliseconds = int(std::ceil((rawSeconds - now) * 1000));

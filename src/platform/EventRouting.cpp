@@ -88,7 +88,7 @@ void Hover(const MouseTarget& target) {
   if (target == window.hovered) return;
   if (window.tooltipShown) window.repaintNeeded = true;
   window.hovered = target;
-  window.hoverSince = ClockSeconds();
+  window.hoverSince = ClockInUse().Seconds();
   window.tooltipShown = false;
 }
 
@@ -132,7 +132,7 @@ void RouteButton(Point screen, int button, bool down) {
   window.pointer = ConfinedPointer(screen);
   if (window.tooltipShown) window.repaintNeeded = true;
   window.tooltipShown = false;
-  window.hoverSince = ClockSeconds();
+  window.hoverSince = ClockInUse().Seconds();
   if (down) {
     if (!window.buttonsDown) window.captured = TargetAt(window.pointer);
     window.buttonsDown |= button;
@@ -166,7 +166,7 @@ void UpdateTooltip() {
   if (window.tooltipShown || window.buttonsDown || !HasTooltip(window.hovered)) return;
   // A hotspot disabled since the pointer came shows no tooltip.
   if (!(TargetAt(window.pointer) == window.hovered)) return;
-  if (ClockSeconds() - window.hoverSince >= kTooltipDelaySeconds) {
+  if (ClockInUse().Seconds() - window.hoverSince >= kTooltipDelaySeconds) {
     window.tooltipShown = true;
     window.repaintNeeded = true;
   }

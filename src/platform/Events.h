@@ -49,7 +49,7 @@ void ProcessEvents();
 void IdleUntilNextTick();
 
 // Sleeps until an event arrives or the unrounded clock reaches `rawSeconds`
-// (a reading of RawClockSeconds), whichever is first, showing what was drawn
+// (a raw reading of the clock in use), whichever is first, showing what was drawn
 // meanwhile. Handles no events itself; returns at once when the time has
 // passed.
 void IdleUntil(double rawSeconds);

@@ -36,7 +36,8 @@ ScriptRun& Run() {
 
 void EndWhenRunOut() {
   const ScriptRun& run = Run();
-  if (!run.loaded || !Pending().empty() || RawClockSeconds() < run.lastTime + kGraceSeconds) return;
+  if (!run.loaded || !Pending().empty() || ClockInUse().RawSeconds() < run.lastTime + kGraceSeconds)
+    return;
   std::fprintf(stderr, "input script ran out without closing the game\n");
   EndProgram(3);
 }
@@ -267,7 +268,7 @@ double NextScheduledInputTime() {
 
 void InjectDueInput() {
   auto& pending = Pending();
-  while (!pending.empty() && pending.front().time <= RawClockSeconds()) {
+  while (!pending.empty() && pending.front().time <= ClockInUse().RawSeconds()) {
     const ScriptEvent event = pending.front();
     pending.pop_front();
     Inject(event);

@@ -51,7 +51,7 @@ const char* ReasonItCannotShow() {
   // The dummy driver has no screen and no input; only a test's scheduled
   // input, on the virtual clock, can answer a box there.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "dummy") == 0 && !VirtualClockInUse()) {
+  if (driver && std::strcmp(driver, "dummy") == 0 && !ClockInUse().Virtual()) {
     return "there is no screen (SDL's dummy video driver)";
   }
   return nullptr;
@@ -62,7 +62,7 @@ const char* ReasonItCannotShow() {
 // moves on to its next event, and when none is left, nothing can ever answer
 // and the result is false.
 bool WaitForEvent(SDL_Event& event) {
-  if (!VirtualClockInUse()) {
+  if (!ClockInUse().Virtual()) {
     if (SDL_PollEvent(&event)) return true;
     do {
       BeforeWaiting();
@@ -77,7 +77,7 @@ bool WaitForEvent(SDL_Event& event) {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
     if (!ScheduledInputPending()) return false;
     BeforeWaiting();
-    AdvanceClock(NextScheduledInputTime() - RawClockSeconds());
+    ClockInUse().Advance(NextScheduledInputTime() - ClockInUse().RawSeconds());
   }
 }
 

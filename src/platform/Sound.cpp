@@ -49,7 +49,7 @@ double ChunkSeconds(const Mix_Chunk* chunk) {
 
 void WaitUntilFinished() {
   SoundState& state = State();
-  if (state.finishAtOnce || VirtualClockInUse()) {
+  if (state.finishAtOnce || ClockInUse().Virtual()) {
     StopSound();
     return;
   }
@@ -86,7 +86,7 @@ void CloseSound() {
 bool SoundPlaying() {
   SoundState& state = State();
   if (!state.open) return false;
-  if (VirtualClockInUse()) return RawClockSeconds() < state.playingUntil;
+  if (ClockInUse().Virtual()) return ClockInUse().RawSeconds() < state.playingUntil;
   return Mix_Playing(kChannel) != 0;
 }
 
@@ -109,8 +109,8 @@ void PlaySound(const std::string& relativePath, SoundMode mode) {
   if (!chunk) return;
   const bool loop = mode == SoundMode::Loop;
   if (Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) < 0) return;
-  state.playingUntil =
-      loop ? std::numeric_limits<double>::infinity() : RawClockSeconds() + ChunkSeconds(chunk);
+  state.playingUntil = loop ? std::numeric_limits<double>::infinity()
+                            : ClockInUse().RawSeconds() + ChunkSeconds(chunk);
   state.history.push_back({relativePath, mode});
   if (mode == SoundMode::Wait) WaitUntilFinished();
 }

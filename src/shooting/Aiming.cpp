@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
@@ -71,7 +70,7 @@ void FireGun(GameState& game, float x, float y) {
   game.GunKickStep = SignOf(game.GunKick);
   game.RecoilStep = SignOf(game.Recoil);
   --game.ShellsLeft;
-  if (game.ShellsLeft == 0) game.LastShellTime = Timer();
+  if (game.ShellsLeft == 0) game.LastShellTime = game.clock.Timer();
 }
 
 void HideMouse() {

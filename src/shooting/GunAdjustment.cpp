@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
@@ -41,8 +40,8 @@ void LoadAdjustmentPictures(GameState& game) {
 void TimeFrames(GameState& game, int& frameCount) {
   if (++frameCount < kFramesPerTiming) return;
   frameCount = 0;
-  game.FrameTime = Timer() - game.WaitStart;
-  game.WaitStart = Timer();
+  game.FrameTime = game.clock.Timer() - game.WaitStart;
+  game.WaitStart = game.clock.Timer();
 }
 
 void DrawAdjustmentFrame(GameState& game) {
@@ -85,7 +84,7 @@ void DrawGunAdjustmentScreen(GameState& game) {
   LockMouse(game.picMain);
   const PointerRelease release;
   OpeningWipe(game.picMain, game.picWork);
-  game.WaitStart = Timer();
+  game.WaitStart = game.clock.Timer();
   game.ScrollX = kStartScrollX;
   game.ScrollY = kStartScrollY;
   SetPointerPosition(game.picMain.left + kPointerStartX, game.picMain.top + kPointerStartY);

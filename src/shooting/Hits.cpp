@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -48,11 +46,11 @@ void BagBird(GameState& game, const FlushBird& bird) {
   }
 }
 
-void StartFall(FlushBird& bird) {
+void StartFall(const GameClock& clock, FlushBird& bird) {
   bird.State = BirdFalling;
   bird.VY = 1.0f;
   bird.FrameInterval = 0.06f;
-  bird.StepTime = Timer();
+  bird.StepTime = clock.Timer();
   bird.Frame = 0;
 }
 
@@ -62,15 +60,15 @@ void LaunchFeathers(GameState& game, const FlushBird& bird, float shotX, float s
   for (Feather& feather : game.Feathers) {
     feather.X = shotX;
     feather.Y = shotY;
-    const int angle = FloorToInt(Rnd() * 180.0) + 10;
-    const double speed = Rnd() * 4.0;
+    const int angle = FloorToInt(game.random.Next() * 180.0) + 10;
+    const double speed = game.random.Next() * 4.0;
     const double radians = angle * kPi / 180;
     feather.VX = static_cast<float>(std::cos(radians) * speed * side);
     feather.VY = static_cast<float>(std::sin(radians) * speed);
-    feather.SrcX =
-        SaturateToInt16(FloorToInt(Rnd() * 10.0) + (bird.Species * kIconWidth - kIconWidth) + 10);
+    feather.SrcX = SaturateToInt16(FloorToInt(game.random.Next() * 10.0) +
+                                   (bird.Species * kIconWidth - kIconWidth) + 10);
     feather.SrcY = kFeatherSourceRow;
-    feather.Expire = Timer() + Rnd() * 2.0f;
+    feather.Expire = game.clock.Timer() + game.random.Next() * 2.0f;
   }
 }
 
@@ -82,7 +80,7 @@ void CollisionDetect(GameState& game, int w, float shotX, float shotY, float bir
   FlushBird& bird = game.Flock[w];
   ++game.BirdsHit;
   BagBird(game, bird);
-  StartFall(bird);
+  StartFall(game.clock, bird);
   game.FeatherFrames = 1;
   LaunchFeathers(game, bird, shotX, shotY);
 }
@@ -90,7 +88,7 @@ void CollisionDetect(GameState& game, int w, float shotX, float shotY, float bir
 void MoveFeathers(GameState& game) {
   ++game.FeatherFrames;
   for (Feather& feather : game.Feathers) {
-    if (!(Timer() < feather.Expire)) continue;
+    if (!(game.clock.Timer() < feather.Expire)) continue;
     BlockTransfer(game.picWork, RoundHalfEven(double{feather.X} - game.ScrollX),
                   RoundHalfEven(double{feather.Y} - game.ScrollY), kFeatherSize, kFeatherSize,
                   game.picAlpha, feather.SrcX, feather.SrcY, RasterOp::Copy);

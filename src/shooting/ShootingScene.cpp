@@ -6,11 +6,9 @@
 #include <string>
 
 #include "birds/Coveys.h"
-#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Cursor.h"
 #include "platform/Events.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
@@ -107,18 +105,18 @@ void SetClimbRow(FlushBird& bird, int angle) {
 
 // One bird rises; the random draws come in the order X, plumage, direction,
 // speed, angle.
-void LaunchBird(FlushBird& bird, int16_t species) {
-  bird.X = Rnd() * 200 + 1000;
+void LaunchBird(GameState& game, FlushBird& bird, int16_t species) {
+  bird.X = game.random.Next() * 200 + 1000;
   bird.Y = 724;
   bird.Species = species;
-  bird.PlumageRow = FloorToInt(Rnd() * 2) == 1 ? 0 : 256;
+  bird.PlumageRow = FloorToInt(game.random.Next() * 2) == 1 ? 0 : 256;
   bird.State = BirdFlying;
-  const bool left = FloorToInt(Rnd() * 2) == 1;
+  const bool left = FloorToInt(game.random.Next() * 2) == 1;
   bird.ColumnBase = int16_t(left ? kFlyingLeft : kFlyingRight);
   bird.FrameInterval = 0.01f;
-  bird.StepTime = Timer();
-  const float speed = Rnd() * 4 + 6;
-  const int angle = FloorToInt(Rnd() * 45) + 10;
+  bird.StepTime = game.clock.Timer();
+  const float speed = game.random.Next() * 4 + 6;
+  const int angle = FloorToInt(game.random.Next() * 45) + 10;
   const double radians = angle * kGamePi / 180;
   bird.VX = float(std::cos(radians) * speed * (left ? -1 : 1));
   bird.VY = float(-std::sin(radians) * speed);
@@ -127,12 +125,12 @@ void LaunchBird(FlushBird& bird, int16_t species) {
 
 void LaunchFlock(GameState& game) {
   const int16_t species = FlushedCovey(game).Species;
-  for (int i = 1; i <= FlockSize(game); ++i) LaunchBird(game.Flock[size_t(i)], species);
+  for (int i = 1; i <= FlockSize(game); ++i) LaunchBird(game, game.Flock[size_t(i)], species);
 }
 
 void LoadScenePictures(GameState& game, const SceneLocals& scene) {
   const std::string area = std::to_string(game.HuntArea);
-  const bool first = FloorToInt(Rnd() * 7) < 4;
+  const bool first = FloorToInt(game.random.Next() * 7) < 4;
   LoadPicture(game.picLandscape, "art/bg" + area + (first ? "1" : "2") + ".bmp");
   LoadPicture(game.picTile, "art/gs0" + std::to_string(game.GunChoice) + ".bmp");
   LoadPicture(game.picSprites, "art/bs" + std::to_string(FlushedCovey(game).Species) + ".bmp");
@@ -164,13 +162,13 @@ void PrepareScene(GameState& game, SceneLocals& scene) {
 // From the opening wipe to the flush's sound.
 void OpenScene(GameState& game, SceneLocals& scene) {
   OpeningWipe(game.picPlay, game.picWork);
-  game.WaitStart = Timer();
+  game.WaitStart = game.clock.Timer();
   game.ScrollX = kStartScrollX;
   game.ScrollY = kStartScrollY;
   SetPointerPosition(game.picPlay.left + kNoPanX, game.picPlay.top + kNoPanY);
   scene.BirdsGone = 0;
   scene.FrameCount = 0;
-  game.WaitStart = Timer();
+  game.WaitStart = game.clock.Timer();
   game.HuntPhase = PhaseShooting;
   PlaySound(FlushedCovey(game).Count > 2 ? "audio/f2.wav" : "audio/f1.wav", SoundMode::Async);
 }
@@ -178,8 +176,8 @@ void OpenScene(GameState& game, SceneLocals& scene) {
 void TimeFrames(GameState& game, SceneLocals& scene) {
   if (++scene.FrameCount < kFramesPerTiming) return;
   scene.FrameCount = 0;
-  game.FrameTime = Timer() - game.WaitStart;
-  game.WaitStart = Timer();
+  game.FrameTime = game.clock.Timer() - game.WaitStart;
+  game.WaitStart = game.clock.Timer();
 }
 
 void DrawLandscapeWindow(GameState& game) {
@@ -212,8 +210,8 @@ void BirdGoes(FlushBird& bird, SceneLocals& scene) {
 }
 
 void FlyingBird(GameState& game, FlushBird& bird, SceneLocals& scene) {
-  if (Timer() - bird.StepTime >= 0) {
-    bird.StepTime = Timer();
+  if (game.clock.Timer() - bird.StepTime >= 0) {
+    bird.StepTime = game.clock.Timer();
     if (++bird.Frame > kLastWingFrame) bird.Frame = 0;
   }
   const float scale = scene.BirdScale;
@@ -226,8 +224,8 @@ void FlyingBird(GameState& game, FlushBird& bird, SceneLocals& scene) {
 }
 
 void FallingBird(GameState& game, FlushBird& bird, SceneLocals& scene) {
-  if (Timer() - bird.StepTime >= bird.FrameInterval) {
-    bird.StepTime = Timer();
+  if (game.clock.Timer() - bird.StepTime >= bird.FrameInterval) {
+    bird.StepTime = game.clock.Timer();
     if (++bird.Frame > kLastFallFrame) bird.Frame = 0;
   }
   const float scale = scene.BirdScale;
@@ -283,8 +281,8 @@ void Pan(GameState& game) {
 }
 
 void TestSceneEnd(GameState& game, const SceneLocals& scene) {
-  if (Timer() - game.WaitStart > kStalledSeconds) game.SceneDone = kTrue;
-  if (game.LastShellTime != 0 && Timer() - game.LastShellTime > kAfterLastShell) {
+  if (game.clock.Timer() - game.WaitStart > kStalledSeconds) game.SceneDone = kTrue;
+  if (game.LastShellTime != 0 && game.clock.Timer() - game.LastShellTime > kAfterLastShell) {
     game.SceneDone = kTrue;
   }
   if (scene.BirdsGone >= FlushedCovey(game).Count) game.SceneDone = kTrue;
@@ -350,11 +348,11 @@ void OpeningWipe(Surface& onto, const Surface& from) {
 // Each frame therefore ends on the next thirtieth of a second of the unrounded
 // clock; the wait sleeps and handles the events that arrive meanwhile, so
 // aiming and clicks stay immediate and no core is kept spinning.
-void PaceSceneFrame(GameState&) {
+void PaceSceneFrame(GameState& game) {
   ProcessEvents();
-  const double frame = std::floor(RawClockSeconds() * kSceneFramesPerSecond + 1e-9);
+  const double frame = std::floor(game.clock.RawSeconds() * kSceneFramesPerSecond + 1e-9);
   const double next = (frame + 1) / kSceneFramesPerSecond;
-  while (RawClockSeconds() < next) {
+  while (game.clock.RawSeconds() < next) {
     IdleUntil(next);
     ProcessEvents();
   }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Display.h"
+#include "platform/Random.h"
 #include "platform/Surface.h"
 
 // Identifiers the window passes back with every event, naming the control.
@@ -177,6 +179,11 @@ constexpr int16_t ScreenCredits = 6;
 constexpr int kOpenListSize = 1001;
 
 struct GameState {
+  // --- Time and chance: the clock every wait and speed reads, and the one
+  // source of random numbers. Start-up hands the clock to the platform. ---
+  GameClock clock;
+  RandomSource random;
+
   // --- Surfaces ---
   Surface picMain;
   Surface picPlay;
@@ -270,6 +277,9 @@ struct GameState {
   // may the kennel be written, or a player's file would be replaced by the
   // defaults when the window closes during the intro.
   bool KennelLoaded = false;
+  // True once the player has been told that the kennel could not be saved:
+  // play goes on, and once is enough.
+  bool KennelSaveFailureReported = false;
   // True from a hunt's start until its loop has returned; `Hunting` turns
   // false as soon as Exit is pressed, while the last frame still runs.
   bool HuntUnderWay = false;

@@ -5,15 +5,15 @@
 #include "state/GameState.h"
 
 void WaitProcessingEvents(GameState& game, float seconds) {
-  game.WaitStart = Timer();
+  game.WaitStart = game.clock.Timer();
   for (;;) {
     ProcessEvents();
-    if (Timer() - game.WaitStart >= seconds) return;
+    if (game.clock.Timer() - game.WaitStart >= seconds) return;
     IdleUntilNextTick();
   }
 }
 
-void WaitWithoutEvents(float seconds) {
-  const float start = Timer();
-  while (Timer() - start < seconds) SleepUntilNextTick();
+void WaitWithoutEvents(const GameState& game, float seconds) {
+  const float start = game.clock.Timer();
+  while (game.clock.Timer() - start < seconds) SleepUntilNextTick();
 }

@@ -8,4 +8,4 @@ struct GameState;
 void WaitProcessingEvents(GameState& game, float seconds);
 
 // Waits without handling any event until at least `seconds` have passed.
-void WaitWithoutEvents(float seconds);
+void WaitWithoutEvents(const GameState& game, float seconds);

@@ -163,9 +163,9 @@ TEST_F(GameBagTest, AfterAShootingSceneStaysThreeSeconds) {
   game->HuntArea = 1;
   game->SceneDone = kFalse;
   ScheduleKey(1.0, "escape");
-  const double start = RawClockSeconds();
+  const double start = ClockInUse().RawSeconds();
   DrawGameBagForFive(*game);
-  const double shown = RawClockSeconds() - start;
+  const double shown = ClockInUse().RawSeconds() - start;
   EXPECT_GE(shown, 3.0);
   EXPECT_LT(shown, 3.0 + 1.0 / kTicksPerSecond);
   EXPECT_EQ(game->SceneDone, kTrue);
@@ -186,8 +186,8 @@ TEST_F(GameBagTest, OnDemandStaysUntilTheGamePhaseChanges) {
   ScheduleKey(2.0, "escape");
   ScheduleKey(10.0, "q");
   DrawGameBag(*game);
-  EXPECT_GE(RawClockSeconds(), 10.0);
-  EXPECT_LT(RawClockSeconds(), 10.0 + 1.0 / kTicksPerSecond);
+  EXPECT_GE(ClockInUse().RawSeconds(), 10.0);
+  EXPECT_LT(ClockInUse().RawSeconds(), 10.0 + 1.0 / kTicksPerSecond);
   EXPECT_EQ(game->HuntPhase, PhaseFlushDue);
   EXPECT_EQ(game->picPlay.pixels, Names({2, 3, 4, 5}).pixels);
 }

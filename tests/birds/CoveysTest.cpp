@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "birds/Coveys.h"
-#include "platform/Random.h"
 #include "state/GameState.h"
 
 namespace {
@@ -67,7 +66,7 @@ TEST_F(CoveysTest, PlacesEachAreasSpeciesWithTheirCoveySizes) {
     SCOPED_TRACE(testing::Message() << "area " << area.location);
     std::map<int, std::set<int>> seen;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-      SeedRandom(seed);
+      game->random.Seed(seed);
       InitCoveys(*game, area.location);
       for (const Covey& covey : game->Coveys) {
         ASSERT_EQ(area.counts.count(covey.Species), 1u) << "species " << covey.Species;
@@ -95,11 +94,14 @@ TEST_F(CoveysTest, DrawsSpeciesThenPositionsThenSize) {
   for (int x = 10; x <= 109; x += 7) SetHabitat({{x, 30}, {x, 31}, {x, 80}}, 2);
   const int sizeSpan[4] = {3, 5, 3, 2};  // species 7..10 in area 3
   const int sizeFirst[4] = {1, 3, 1, 1};
-  SeedRandom(77);
+  game->random.Seed(77);
   InitCoveys(*game, 3);
 
-  SeedRandom(77);
-  auto draw = [](int span, int first) { return int(std::floor(Rnd() * double(span))) + first; };
+  RandomSource expected;
+  expected.Seed(77);
+  auto draw = [&expected](int span, int first) {
+    return int(std::floor(expected.Next() * double(span))) + first;
+  };
   for (const Covey& covey : game->Coveys) {
     const int species = draw(4, 7);
     int x = 0;
@@ -141,13 +143,13 @@ TEST_F(CoveysTest, LocationsOutsideTheAreasPlaceNoCoveysAndDrawNothing) {
   for (int16_t location : {-1, 0, 4, 300}) {
     SCOPED_TRACE(testing::Message() << "location " << location);
     for (int c = 0; c <= 10; ++c) game->Coveys[c] = Covey{int16_t(c), 2, 3, 4, 5, -1, 6, 1};
-    SeedRandom(5);
-    const float firstDraw = Rnd();
-    SeedRandom(5);
+    game->random.Seed(5);
+    const float firstDraw = game->random.Next();
+    game->random.Seed(5);
 
     InitCoveys(*game, location);
 
-    EXPECT_EQ(Rnd(), firstDraw);
+    EXPECT_EQ(game->random.Next(), firstDraw);
     for (int c = 0; c <= 10; ++c) {
       const Covey& covey = game->Coveys[c];
       EXPECT_EQ(covey.TileX, c);
@@ -167,7 +169,7 @@ TEST_F(CoveysTest, NewHuntKeepsTargetsAndModesAndClearsFound) {
     covey.Mode = int16_t(c % 3);
     covey.Found = -1;
   }
-  SeedRandom(3);
+  game->random.Seed(3);
   InitCoveys(*game, 1);
   for (int c = 0; c <= 10; ++c) {
     const Covey& covey = game->Coveys[c];
@@ -184,7 +186,7 @@ TEST_F(CoveysTest, AreaWithoutBirdHabitatGetsEmptyCoveys) {
   FillHabitat(1);
   for (int y = kMapMin; y <= kMapMax; ++y) SetHabitat({{110, y}, {y, 9}}, 2);
   for (Covey& covey : game->Coveys) covey = Covey{50, 60, 0, 0, 0, -1, 4, 0};
-  SeedRandom(11);
+  game->random.Seed(11);
 
   InitCoveys(*game, 2);
 

@@ -24,7 +24,6 @@
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/SettingsFile.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
@@ -481,7 +480,6 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ForgetKennelSaveFailure();
     player = std::make_unique<ScriptedPlayer>(*game, kHuntDeadline, [this] { LookAtTheGame(); });
     SetEventHandler([this](const ControlEvent& event) { player->Handle(event); });
   }
@@ -538,7 +536,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
   }
 
   void LookAtTheGame() {
-    if (watchdog && RawClockSeconds() > *watchdog) throw GameStuck{};
+    if (watchdog && ClockInUse().RawSeconds() > *watchdog) throw GameStuck{};
     switch (game->HuntPhase) {
       case PhaseShooting:
         ExpectDamagedPictures(Place::Scene, "shooting scene");
@@ -558,12 +556,12 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
 
   void StartUp() {
     Form_Load(*game);
-    SeedRandom(77);
+    game->random.Seed(77);
     ExpectDamagedPictures(Place::Screens, "start-up");
   }
 
   void Click(Rect rect, const char* where = nullptr) {
-    ClickAt(RawClockSeconds() + 0.05, Middle(rect));
+    ClickAt(ClockInUse().RawSeconds() + 0.05, Middle(rect));
     RunFor(0.1);
     if (where) ExpectDamagedPictures(Place::Screens, where);
   }
@@ -580,7 +578,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
   // A hunt in `area` played to a flush, shots, the bag and Exit.
   void Hunt(int area) {
     const int dog = game->DogChoice;
-    const double start = RawClockSeconds() + 0.05;
+    const double start = ClockInUse().RawSeconds() + 0.05;
     ClickAt(start, Middle(layout::kMainScreen[size_t(area + 1)]));
     watchdog = start + kHungAfter;
     player->Begin(StraightForACovey(), start);
@@ -616,7 +614,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     Click(layout::kMainScreen[1], "options");
     // The gun adjustment screen runs until Esc; a glance looks at it first,
     // and one more gives up on it if Esc did not end it.
-    const double now = RawClockSeconds();
+    const double now = ClockInUse().RawSeconds();
     ScriptedPlayer::GlanceAt(now + 0.6);
     KeyAt(now + 1.0, "escape");
     watchdog = now + 30;
@@ -636,7 +634,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
   // The damaged area refuses its hunt; the next area is hunted as usual.
   void RefusedHuntThenAnother() {
     const int area = GetParam().area;
-    ClickAt(RawClockSeconds() + 0.05, Middle(layout::kMainScreen[size_t(area + 1)]));
+    ClickAt(ClockInUse().RawSeconds() + 0.05, Middle(layout::kMainScreen[size_t(area + 1)]));
     RunFor(0.2);
     EXPECT_FALSE(game->Hunting);
     EXPECT_TRUE(game->picMain.visible);
@@ -672,7 +670,7 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
 
   // The main menu's Exit: the kennel is saved and the program ends.
   void LeaveTheGame() {
-    ClickAt(RawClockSeconds() + 0.05, Middle(layout::kMainScreen[0]));
+    ClickAt(ClockInUse().RawSeconds() + 0.05, Middle(layout::kMainScreen[0]));
     try {
       RunFor(0.2);
       ADD_FAILURE() << "the game did not end";

@@ -42,7 +42,7 @@ class CheckBoxTest : public GameTest {
 };
 
 double CheckBoxTest::RawClock() {
-  return RawClockSeconds();
+  return ClockInUse().RawSeconds();
 }
 
 TEST_F(CheckBoxTest, ClearingFullScreenReturnsToTheDesktopAndWritesZero) {

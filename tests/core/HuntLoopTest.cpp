@@ -15,7 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/InputScript.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
 #include "state/GameState.h"
@@ -45,7 +44,7 @@ class HuntLoopTest : public GameTest {
   // Clicks a hunting hotspot and, `seconds` into the hunt, the Exit button.
   void HuntFor(int area, double seconds) {
     const Point hunt = Middle(layout::kMainScreen[size_t(area + 1)]);
-    const double now = RawClockSeconds();
+    const double now = ClockInUse().RawSeconds();
     ScheduleClick(now + 0.05, hunt.x, hunt.y);
     ScheduleExit(now + 0.05 + seconds);
     RunFor(seconds + 0.2);
@@ -57,7 +56,7 @@ class HuntLoopTest : public GameTest {
     const Point hunt = Middle(layout::kMainScreen[2]);
     const Point free = Middle(layout::kDogCommand[1]);
     const Point flush = Middle(layout::kDogCommand[4]);
-    const double now = RawClockSeconds();
+    const double now = ClockInUse().RawSeconds();
     ScheduleClick(now + 0.05, hunt.x, hunt.y);
     ScheduleClick(now + 1, free.x, free.y);
     ScheduleClick(now + 90, flush.x, flush.y);
@@ -111,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, HuntInEachAreaTest, ::testing::Values(1, 2, 3));
 
 // What the hunt left behind when it ended: the placements and the last frame.
 TEST_F(HuntLoopTest, PlacesEveryoneAndDrawsTheFieldWithItsWindArrow) {
-  SeedRandom(11);
+  game->random.Seed(11);
   HuntFor(1, 1.0);
   ASSERT_GE(game->WindDir, 0);
   ASSERT_LE(game->WindDir, 7);
@@ -172,7 +171,7 @@ void WriteOpenMap(const fs::path& path, int birdsLow = 10, int birdsHigh = 20) {
 TEST_F(HuntLoopTest, ClickOnTheFieldWalksTheHunterThere) {
   WriteOpenMap(programDirectory / "field1.map");
   const Point hunt = Middle(layout::kMainScreen[2]);
-  const double now = RawClockSeconds();
+  const double now = ClockInUse().RawSeconds();
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
   ScheduleClick(now + 0.5, 224 + 16 + 64, 224 + 16);
   ScheduleExit(now + 3.5);
@@ -195,7 +194,7 @@ TEST_F(HuntLoopTest, ExitDuringAWalkStopsItAndStartsNoSecondHunt) {
   WriteOpenMap(programDirectory / "field1.map");
   const int32_t huntsBefore = game->Kennel[1].Hunts;
   const Point hunt = Middle(layout::kMainScreen[2]);
-  const double now = RawClockSeconds();
+  const double now = ClockInUse().RawSeconds();
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
   ScheduleClick(now + 0.5, 224 + 16 - 4 * 32, 224 + 16);
   ScheduleExit(now + 1.0);
@@ -217,7 +216,7 @@ TEST_F(HuntLoopTest, ExitDuringAWalkStopsItAndStartsNoSecondHunt) {
 TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
   WriteOpenMap(programDirectory / "field1.map", 56, 72);
   game->DogChoice = 1;
-  SeedRandom(5);
+  game->random.Seed(5);
   const double now = ScheduleHuntToAFlush();
   // The flush opens the shooting scene: Esc ends it, then the bag shows.
   ScheduleKey(now + 91, "escape");
@@ -239,7 +238,7 @@ TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
 TEST_F(HuntLoopTest, AFlushedBirdShotGoesIntoTheBagAndTheBagShows) {
   WriteOpenMap(programDirectory / "field1.map", 56, 72);
   game->DogChoice = 1;
-  SeedRandom(5);
+  game->random.Seed(5);
   int16_t phaseDuringBag = -1;
   int16_t coveyBefore = 0;
   GameState* state = game.get();
@@ -281,11 +280,11 @@ TEST_P(CloseMidHuntTest, EndsTheHuntSavesTheKennelAndEnds) {
   const bool bySignal = GetParam();
   const int32_t huntsBefore = game->Kennel[1].Hunts;
   const Point hunt = Middle(layout::kMainScreen[2]);
-  const double now = RawClockSeconds();
+  const double now = ClockInUse().RawSeconds();
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
   if (bySignal) {
     SetWaitObserver([&] {
-      if (game->Hunting && RawClockSeconds() > now + 2) {
+      if (game->Hunting && ClockInUse().RawSeconds() > now + 2) {
         SetWaitObserver(nullptr);
         std::raise(SIGTERM);
       }

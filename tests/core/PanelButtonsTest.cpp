@@ -151,8 +151,8 @@ TEST_F(PanelButtonsTest, BagPressedTwiceOpensAndClosesTheBag) {
   lblPlayScreen_MouseDown(*game, kBag);
   EXPECT_EQ(phases, std::vector<int16_t>{PhaseGameBag});
   EXPECT_EQ(game->HuntPhase, PhaseFieldView);
-  EXPECT_GE(RawClockSeconds(), 2.0);
-  EXPECT_LT(RawClockSeconds(), 2.0 + 1.0 / kTicksPerSecond);
+  EXPECT_GE(ClockInUse().RawSeconds(), 2.0);
+  EXPECT_LT(ClockInUse().RawSeconds(), 2.0 + 1.0 / kTicksPerSecond);
 }
 
 // The map view opens with its notice and the Field View face, and the view
@@ -184,8 +184,8 @@ TEST_F(PanelButtonsTest, ViewPressedTwiceOpensAndClosesTheMap) {
   EXPECT_EQ(faceWhileOpen, Face::FieldView);
   EXPECT_EQ(game->HuntPhase, PhaseFieldView);
   EXPECT_EQ(ShownFace(), Face::MapView);
-  EXPECT_GE(RawClockSeconds(), 1.0);
-  EXPECT_LT(RawClockSeconds(), 1.0 + 1.0 / kTicksPerSecond);
+  EXPECT_GE(ClockInUse().RawSeconds(), 1.0);
+  EXPECT_LT(ClockInUse().RawSeconds(), 1.0 + 1.0 / kTicksPerSecond);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "platform/Cursor.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"
@@ -108,10 +107,9 @@ class SoakTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ForgetKennelSaveFailure();
     Form_Load(*game);
     ClearMessageHistory();
-    SeedRandom(2024);
+    game->random.Seed(2024);
     player = std::make_unique<ScriptedPlayer>(*game, kHuntDeadline);
     SetEventHandler([this](const ControlEvent& event) { player->Handle(event); });
     for (int dog = 0; dog < 4; ++dog) {
@@ -121,7 +119,7 @@ class SoakTest : public GameTest {
   }
 
   static void Click(Rect rect) {
-    ClickAt(RawClockSeconds() + 0.05, Middle(rect));
+    ClickAt(ClockInUse().RawSeconds() + 0.05, Middle(rect));
     RunFor(0.1);
   }
 
@@ -134,7 +132,7 @@ class SoakTest : public GameTest {
     Click(layout::kMainScreen[5]);
     Click(layout::kGunScreen[size_t(plan.gun)]);
     Click(layout::kGunScreen[0]);
-    const double start = RawClockSeconds() + 0.05;
+    const double start = ClockInUse().RawSeconds() + 0.05;
     ClickAt(start, Middle(layout::kMainScreen[size_t(plan.area + 1)]));
     player->Begin(OrdersFor(plan), start);
     RunFor(0.1);

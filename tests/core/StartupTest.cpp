@@ -74,8 +74,8 @@ TEST_F(StartupTest, SmallFontsAndNoSettingsGoStraightThroughTheIntroToTheMainMen
   EXPECT_EQ(game->Centred, -1);
 
   // One second of first-resize pause, then two intro pictures of 3 s each.
-  EXPECT_GE(ClockSeconds(), 7.0);
-  EXPECT_LT(ClockSeconds(), 7.2);
+  EXPECT_GE(ClockInUse().Seconds(), 7.0);
+  EXPECT_LT(ClockInUse().Seconds(), 7.2);
   EXPECT_EQ(StartedSounds(), std::vector<std::string>{"audio/db1.wav"});
 
   Surface menu;
@@ -195,7 +195,7 @@ TEST_F(StartupTest, ClosingTheWindowRunsTheExitSequenceAndEnds) {
   ASSERT_TRUE(StartUp());
   ClearSoundHistory();
   ScriptEvent close;
-  close.time = RawClockSeconds() + 0.5;
+  close.time = ClockInUse().RawSeconds() + 0.5;
   close.action = ScriptAction::Close;
   ScheduleInput(close);
   EXPECT_THROW(RunFor(1.0), ProgramEnded);

@@ -12,7 +12,6 @@
 #include "core/StoredPictures.h"
 #include "dog/DogBehaviour.h"
 #include "field/PathSearch.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -80,7 +79,7 @@ class DogBehaviourTest : public GameTest {
     dog.Range = 4;
     StandHunterAt(kHunterTile, kHunterTile);
     game->HunterFacing = 2;
-    SeedRandom(1);
+    game->random.Seed(1);
   }
 
   void Restart() {
@@ -386,9 +385,9 @@ TEST_F(DogBehaviourTest, CastingDogWithNothingPassableToDrawStaysCastingAndTries
     dog.State = DogCasting;
     dog.Ticks = kDecideNow;
     game->DogMoving = kTrue;
-    SeedRandom(3);
-    const float firstDraw = Rnd();
-    SeedRandom(3);
+    game->random.Seed(3);
+    const float firstDraw = game->random.Next();
+    game->random.Seed(3);
     DogAI(*game);
     EXPECT_EQ(dog.State, DogCasting);
     EXPECT_EQ(game->DogMoving, kFalse);
@@ -396,7 +395,7 @@ TEST_F(DogBehaviourTest, CastingDogWithNothingPassableToDrawStaysCastingAndTries
     EXPECT_EQ(dog.SearchY, 60);
     EXPECT_EQ(dog.TileX, 40);
     EXPECT_EQ(game->DogPathMark(10, 10), 9) << "no route was planned";
-    EXPECT_EQ(Rnd(), firstDraw) << "no random number was drawn";
+    EXPECT_EQ(game->random.Next(), firstDraw) << "no random number was drawn";
     game->FieldMap(c.openX, c.openY).Passable = 1;
     for (int call = 1; call < 32 / kBaseSpeed; ++call) DogAI(*game);
     EXPECT_EQ(dog.State, DogCasting) << "waits for its next decision step";

@@ -219,7 +219,7 @@ TEST_F(DogCommandsTest, AClickOnAPawButtonGivesItsCommand) {
   game->Dog.State = DogPointing;
   const Point flush = kButtons[kPawFlush];
 
-  ScheduleClick(RawClockSeconds() + 0.05, flush.x + 25, flush.y + 25);
+  ScheduleClick(ClockInUse().RawSeconds() + 0.05, flush.x + 25, flush.y + 25);
   RunFor(0.1);
 
   EXPECT_EQ(game->HuntPhase, PhaseFlushDue);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "dog/DogScent.h"
-#include "platform/Random.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 
@@ -90,7 +89,7 @@ class DogScentTest : public ::testing::Test {
       flushBird.Species = int16_t(bird + 3);
       flushBird.SpotX = flushBird.SpotY = kUnsetSpot;
     }
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
   }
 
   void Place(const std::vector<Placed>& coveys) {
@@ -177,10 +176,11 @@ TEST_F(DogScentTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   const DogRecord dogBefore = game->Dog;
   const auto kennelBefore = game->Kennel;
   const float nextDraw = [] {
-    SeedRandom(kSeed);
-    return Rnd();
+    RandomSource random;
+    random.Seed(kSeed);
+    return random.Next();
   }();
-  SeedRandom(kSeed);
+  game->random.Seed(kSeed);
 
   DogSearchForCovey(*game);
 
@@ -192,7 +192,7 @@ TEST_F(DogScentTest, NothingChangesWithoutACoveyWithBirdsBeside) {
     EXPECT_TRUE(Fields(game->Kennel[entry]) == Fields(kennelBefore[entry])) << entry;
   }
   for (const Covey& covey : game->Coveys) EXPECT_EQ(covey.Found, kFalse);
-  EXPECT_EQ(Rnd(), nextDraw);
+  EXPECT_EQ(game->random.Next(), nextDraw);
 }
 
 // Dogs 1 and 2 hold the point and leave the phase alone; dogs 3 and 4 make
@@ -290,13 +290,13 @@ TEST_F(DogScentTest, BirdsOfTheCoveyGetRandomSpots) {
 
     DogSearchForCovey(*game);
 
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
     for (int bird = 0; bird < 9; ++bird) {
       SCOPED_TRACE("bird " + std::to_string(bird));
       FlushBird expected = before[size_t(bird)];
       if (bird >= 1 && bird <= count) {
-        expected.SpotX = int16_t(std::nearbyint(double(Rnd()) * 32));
-        expected.SpotY = int16_t(std::nearbyint(double(Rnd()) * 32));
+        expected.SpotX = int16_t(std::nearbyint(double(game->random.Next()) * 32));
+        expected.SpotY = int16_t(std::nearbyint(double(game->random.Next()) * 32));
         EXPECT_GE(game->Flock[size_t(bird)].SpotX, 0);
         EXPECT_LE(game->Flock[size_t(bird)].SpotX, 32);
         EXPECT_GE(game->Flock[size_t(bird)].SpotY, 0);

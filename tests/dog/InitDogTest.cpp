@@ -4,7 +4,6 @@
 
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
-#include "platform/Random.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
@@ -19,9 +18,10 @@ int Pick(float random) {
 // another, so that one draw too many or too few moves the dog.
 uint32_t SeedWhoseFirstPickIs(int pick) {
   for (uint32_t seed = 1;; ++seed) {
-    SeedRandom(seed);
-    const int first = Pick(Rnd());
-    if (first == pick && Pick(Rnd()) != first) return seed;
+    RandomSource random;
+    random.Seed(seed);
+    const int first = Pick(random.Next());
+    if (first == pick && Pick(random.Next()) != first) return seed;
   }
 }
 
@@ -83,9 +83,9 @@ TEST_F(InitDogTest, PreparesTheActiveDogAndKeepsItsOtherFields) {
   leftover.CoveysFound = 44;
   leftover.Hunts = 55;
   game->Dog = leftover;
-  SeedRandom(7);
-  const int column = Pick(Rnd());
-  SeedRandom(7);
+  game->random.Seed(7);
+  const int column = Pick(game->random.Next());
+  game->random.Seed(7);
 
   InitDog(*game);
 
@@ -146,10 +146,10 @@ TEST_P(InitDogGrowthTest, GrowsOneSkillAtFiftyExperience) {
   game->Kennel[1] = entry;
   const uint32_t seed = SeedWhoseFirstPickIs(scenario.pick < 0 ? 0 : scenario.pick);
   // The placement draw follows the growth draw.
-  SeedRandom(seed);
-  if (scenario.pick >= 0) Rnd();
-  const int column = Pick(Rnd());
-  SeedRandom(seed);
+  game->random.Seed(seed);
+  if (scenario.pick >= 0) game->random.Next();
+  const int column = Pick(game->random.Next());
+  game->random.Seed(seed);
 
   InitDog(*game);
 
@@ -207,7 +207,7 @@ TEST_P(InitDogPlacementTest, StartsOnAnOpenCellBelowTheHunter) {
   const PlacementCase& scenario = GetParam();
   game->FieldMap = {};
   LayMap(scenario.left, 30, scenario.rows);
-  SeedRandom(3);
+  game->random.Seed(3);
 
   InitDog(*game);
 
@@ -219,9 +219,9 @@ TEST_P(InitDogPlacementTest, StartsOnAnOpenCellBelowTheHunter) {
   EXPECT_EQ(game->Dog.Placed, -1);
   if (ownCell) {
     // Nothing was drawn: the next number is the seed's first.
-    const float next = Rnd();
-    SeedRandom(3);
-    EXPECT_EQ(next, Rnd());
+    const float next = game->random.Next();
+    game->random.Seed(3);
+    EXPECT_EQ(next, game->random.Next());
   }
 }
 

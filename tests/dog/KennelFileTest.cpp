@@ -21,7 +21,6 @@ class KennelFileTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ForgetKennelSaveFailure();
     // Start-up sets InvertY before it looks for the kennel file.
     game->InvertY = 1;
   }

@@ -26,7 +26,6 @@ class KennelScreenTest : public GameTest {
   // leaves it.
   void SetUp() override {
     GameTest::SetUp();
-    ForgetKennelSaveFailure();
     game->InvertY = 1;
     LoadKennelAtStartUp(*game);
     game->Kennel[2].Hunts = 12;

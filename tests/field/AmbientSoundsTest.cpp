@@ -7,7 +7,6 @@
 #include "field/AmbientSounds.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -20,16 +19,16 @@ using AmbientSoundsTest = GameTest;
 // The draws of one tick in order: the 7-in-10 chance, the sound, the interval.
 TEST_F(AmbientSoundsTest, ATickDrawsChanceSoundAndIntervalInOrder) {
   for (int seed = 1; seed <= 40; ++seed) {
-    SeedRandom(seed);
+    game->random.Seed(seed);
     std::string expectedSound;
-    if (FloorToInt(Rnd() * 10) < 7) {
-      expectedSound = "audio/am" + std::to_string(FloorToInt(Rnd() * 3) + 1) + ".wav";
+    if (FloorToInt(game->random.Next() * 10) < 7) {
+      expectedSound = "audio/am" + std::to_string(FloorToInt(game->random.Next() * 3) + 1) + ".wav";
     }
-    const int expectedInterval = RoundHalfEven((5 * Rnd() + 2.0f) * 1000.0f);
+    const int expectedInterval = RoundHalfEven((5 * game->random.Next() + 2.0f) * 1000.0f);
 
     StopSound();
     ClearSoundHistory();
-    SeedRandom(seed);
+    game->random.Seed(seed);
     tmrAmbient_Timer(*game);
     if (expectedSound.empty()) {
       EXPECT_TRUE(SoundHistory().empty()) << seed;
@@ -43,7 +42,7 @@ TEST_F(AmbientSoundsTest, ATickDrawsChanceSoundAndIntervalInOrder) {
 }
 
 TEST_F(AmbientSoundsTest, SevenTicksInTenPlayTheThreeSoundsEquallyWithin2To7Seconds) {
-  SeedRandom(3);
+  game->random.Seed(3);
   constexpr int kTicks = 20000;
   std::array<int, 3> played{};
   int shortest = 1 << 30;
@@ -76,7 +75,7 @@ TEST_F(AmbientSoundsTest, SevenTicksInTenPlayTheThreeSoundsEquallyWithin2To7Seco
 TEST_F(AmbientSoundsTest, NoAmbientSoundWhileTheWalkingLoopPlays) {
   PlaySound("audio/w1.wav", SoundMode::Loop);
   ClearSoundHistory();
-  SeedRandom(9);
+  game->random.Seed(9);
   for (int tick = 0; tick < 50; ++tick) tmrAmbient_Timer(*game);
   EXPECT_TRUE(SoundHistory().empty());
   EXPECT_TRUE(SoundPlaying());
@@ -85,7 +84,7 @@ TEST_F(AmbientSoundsTest, NoAmbientSoundWhileTheWalkingLoopPlays) {
 // Enabled on the menu (as a hunt refused for want of a dog leaves it), the
 // timer's ticks reach the handler and sounds play over the menu.
 TEST_F(AmbientSoundsTest, TheEnabledTimerPlaysOverTheMenu) {
-  SeedRandom(4);
+  game->random.Seed(4);
   SetInterval(game->tmrAmbient, 5000);
   SetEnabled(game->tmrAmbient, true);
   RunFor(60);

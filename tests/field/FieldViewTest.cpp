@@ -211,8 +211,8 @@ TEST_F(FieldViewTest, StandingPoseChangesWithTheRoundedSeconds) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE("ticks " + std::to_string(c.ticks));
-    ResetVirtualClock();
-    AdvanceClock(c.ticks / kTicksPerSecond);
+    game->clock.ResetVirtual();
+    game->clock.Advance(c.ticks / kTicksPerSecond);
     DrawFieldMap(*game);
     EXPECT_TRUE(HunterBlockMatches(c.frame == kPoseFrame ? pose : rest));
   }

@@ -140,7 +140,7 @@ TEST_F(MapViewTest, AClickOnTheMapOrdersAWalkAndEndsTheView) {
   EXPECT_EQ(game->HunterGoalX, 119);
   EXPECT_EQ(game->HunterGoalY, 119);
   EXPECT_EQ(game->HuntPhase, PhaseFieldView);
-  EXPECT_LT(RawClockSeconds(), 0.5 + 1.0 / kTicksPerSecond);
+  EXPECT_LT(ClockInUse().RawSeconds(), 0.5 + 1.0 / kTicksPerSecond);
 }
 
 // Between frames the view sleeps on the clock, handling events, until a
@@ -152,8 +152,8 @@ TEST_F(MapViewTest, ExitEndsTheViewAndTheHunt) {
   EXPECT_EQ(game->Hunting, kFalse);
   EXPECT_EQ(game->HuntPhase, PhaseFieldView);
   EXPECT_EQ(game->HunterGoalX, 0);
-  EXPECT_GE(RawClockSeconds(), 2.0);
-  EXPECT_LT(RawClockSeconds(), 2.0 + 1.0 / kTicksPerSecond);
+  EXPECT_GE(ClockInUse().RawSeconds(), 2.0);
+  EXPECT_LT(ClockInUse().RawSeconds(), 2.0 + 1.0 / kTicksPerSecond);
 }
 
 }  // namespace

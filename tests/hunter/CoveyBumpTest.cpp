@@ -12,7 +12,6 @@
 #include "hunter/Walking.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -78,7 +77,7 @@ class CoveyBumpTest : public GameTest {
       covey.Count = 5;
     }
     game->Flock = MarkedFlock();
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
   }
 
   void Place(const std::vector<Placed>& coveys) {
@@ -146,10 +145,11 @@ TEST_F(CoveyBumpTest, FirstCoveyInScanOrderIsFoundAndTheHunterTurnsToIt) {
 TEST_F(CoveyBumpTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   Place({{0, {42, 40}, 3}, {1, {38, 38}, 3}, {2, {40, 40}, 0}, {3, {41, 41}, 0}});
   const float nextDraw = [] {
-    SeedRandom(kSeed);
-    return Rnd();
+    RandomSource random;
+    random.Seed(kSeed);
+    return random.Next();
   }();
-  SeedRandom(kSeed);
+  game->random.Seed(kSeed);
 
   HunterSearchForCovey(*game);
 
@@ -159,7 +159,7 @@ TEST_F(CoveyBumpTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   EXPECT_EQ(game->HunterWalking, kTrue);
   EXPECT_EQ(game->HunterGoalX, 50);
   for (const Covey& covey : game->Coveys) EXPECT_EQ(covey.Found, kFalse);
-  EXPECT_EQ(Rnd(), nextDraw);
+  EXPECT_EQ(game->random.Next(), nextDraw);
 }
 
 // Birds 1 to Count get spots of 0..32 drawn X then Y, rounded halves to even;
@@ -175,14 +175,14 @@ TEST_F(CoveyBumpTest, BirdsOfTheCoveyGetRandomSpots) {
 
     HunterSearchForCovey(*game);
 
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
     const int lastBird = std::min<int>(count, 8);
     for (int bird = 0; bird < 9; ++bird) {
       SCOPED_TRACE("bird " + std::to_string(bird));
       FlushBird expected = before[size_t(bird)];
       if (bird >= 1 && bird <= lastBird) {
-        expected.SpotX = int16_t(std::nearbyint(double(Rnd()) * 32));
-        expected.SpotY = int16_t(std::nearbyint(double(Rnd()) * 32));
+        expected.SpotX = int16_t(std::nearbyint(double(game->random.Next()) * 32));
+        expected.SpotY = int16_t(std::nearbyint(double(game->random.Next()) * 32));
         EXPECT_GE(game->Flock[size_t(bird)].SpotX, 0);
         EXPECT_LE(game->Flock[size_t(bird)].SpotX, 32);
         EXPECT_GE(game->Flock[size_t(bird)].SpotY, 0);
@@ -231,10 +231,10 @@ TEST_F(CoveyBumpTest, CoveyBesideTheRouteStopsTheWalk) {
     game->HunterGoalX = int16_t(c.goalX);
     game->HunterGoalY = kStart;
 
-    const double start = RawClockSeconds();
-    game->FrameStart = Timer();
+    const double start = ClockInUse().RawSeconds();
+    game->FrameStart = game->clock.Timer();
     MovePlayer(*game);
-    const long ticks = std::lround((RawClockSeconds() - start) * kTicksPerSecond);
+    const long ticks = std::lround((ClockInUse().RawSeconds() - start) * kTicksPerSecond);
 
     EXPECT_EQ(game->HunterX, c.stopsAtX);
     EXPECT_EQ(game->HunterY, kStart);

@@ -95,10 +95,10 @@ class WalkingTest : public GameTest {
   // Runs the walk as the hunt loop does; each frame waits for the next clock
   // tick, so the ticks it took count the frames drawn.
   int WalkTicks() {
-    const double start = RawClockSeconds();
-    game->FrameStart = Timer();
+    const double start = ClockInUse().RawSeconds();
+    game->FrameStart = game->clock.Timer();
     MovePlayer(*game);
-    return int(std::lround((RawClockSeconds() - start) * kTicksPerSecond));
+    return int(std::lround((ClockInUse().RawSeconds() - start) * kTicksPerSecond));
   }
 
   // Runs `action` in the first event pass after the clock has nearly reached
@@ -223,7 +223,7 @@ TEST_F(WalkingTest, LastFrameOfAStepShowsTheViewOfTheNewTile) {
 
   Surface walked = game->picPlay;
   ASSERT_NE(walked.pixels, before);
-  ResetVirtualClock();
+  game->clock.ResetVirtual();
   DrawFieldMap(*game);
   int differing = 0;
   for (int y = 0; y < 480; ++y) {
@@ -301,7 +301,7 @@ TEST_F(WalkingTest, EventsRunBetweenStepsAndHabitatTenRestartsTheSound) {
   int ranAtTick = -1;
   int hunterXThen = -1;
   AtTick(5, [&] {
-    ranAtTick = int(std::lround(RawClockSeconds() * kTicksPerSecond));
+    ranAtTick = int(std::lround(ClockInUse().RawSeconds() * kTicksPerSecond));
     hunterXThen = game->HunterX;
     game->WalkSoundHabitat = 10;
   });

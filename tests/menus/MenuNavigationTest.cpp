@@ -26,13 +26,13 @@ class MenuTest : public GameTest {
   }
 
   void Click(Rect rect, int button = 1) {
-    ScheduleClick(RawClockSeconds() + 0.05, rect.left + rect.width / 2, rect.top + rect.height / 2,
-                  button);
+    ScheduleClick(ClockInUse().RawSeconds() + 0.05, rect.left + rect.width / 2,
+                  rect.top + rect.height / 2, button);
     RunFor(0.1);
   }
 
   void MoveTo(int x, int y) {
-    ScheduleMove(RawClockSeconds() + 0.05, x, y);
+    ScheduleMove(ClockInUse().RawSeconds() + 0.05, x, y);
     RunFor(0.1);
   }
 

@@ -7,41 +7,65 @@
 
 namespace {
 
-using ClockTest = HeadlessTest;
-
-TEST_F(ClockTest, ReadsInWholeTicksOfTheTunedPace) {
+TEST(ClockTest, ReadsInWholeTicksOfTheTunedPace) {
   const struct {
     double raw;
     int ticks;
   } cases[] = {{0.0, 0}, {0.05, 0}, {1 / 18.2, 1}, {0.0550, 1}, {1.0, 18}, {3.0, 54}};
+  GameClock clock;
+  clock.UseVirtual(true);
   for (const auto& c : cases) {
-    ResetVirtualClock();
-    AdvanceClock(c.raw);
-    EXPECT_DOUBLE_EQ(ClockSeconds(), c.ticks / 18.2) << c.raw;
+    clock.ResetVirtual();
+    clock.Advance(c.raw);
+    EXPECT_DOUBLE_EQ(clock.Seconds(), c.ticks / 18.2) << c.raw;
   }
 }
 
-TEST_F(ClockTest, SleepingMovesToTheNextTickExactly) {
+TEST(ClockTest, TheRealClockIgnoresAdvancing) {
+  GameClock clock;
+  const double before = clock.RawSeconds();
+  clock.Advance(100);
+  EXPECT_LT(clock.RawSeconds(), before + 50);
+}
+
+using ClockInUseTest = HeadlessTest;
+
+TEST_F(ClockInUseTest, SleepingMovesTheClockInUseToTheNextTickExactly) {
+  GameClock clock;
+  clock.UseVirtual(true);
+  UseClock(clock);
   for (int tick = 1; tick <= 400; ++tick) {
     SleepUntilNextTick();
-    ASSERT_DOUBLE_EQ(ClockSeconds(), tick / 18.2);
+    ASSERT_DOUBLE_EQ(clock.Seconds(), tick / 18.2);
   }
+  UsePlatformClock();
 }
 
-TEST_F(ClockTest, RandomNumbersLieInTheUnitIntervalAndRepeatForASeed) {
-  SeedRandom(42);
+TEST(RandomSourceTest, NumbersLieInTheUnitIntervalAndRepeatForASeed) {
+  RandomSource random;
+  random.Seed(42);
   std::set<float> first;
   for (int i = 0; i < 10000; ++i) {
-    const float value = Rnd();
+    const float value = random.Next();
     ASSERT_GE(value, 0.0f);
     ASSERT_LT(value, 1.0f);
     first.insert(value);
   }
   EXPECT_GT(first.size(), 9900u);
-  SeedRandom(42);
-  const float again = Rnd();
-  SeedRandom(42);
-  EXPECT_EQ(Rnd(), again);
+  random.Seed(42);
+  const float again = random.Next();
+  random.Seed(42);
+  EXPECT_EQ(random.Next(), again);
+}
+
+TEST(RandomSourceTest, AFixedSeedMakesTheStartUpDrawsRepeat) {
+  RandomSource one;
+  RandomSource two;
+  one.SetFixedSeed(7);
+  two.SetFixedSeed(7);
+  one.SeedAtStartUp();
+  two.SeedAtStartUp();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(one.Next(), two.Next()) << i;
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(EventRoutingTest, CheckBoxTogglesOnTheLeftButtonOnly) {
   for (const int button : {kRightButton, kMiddleButton}) {
     SCOPED_TRACE(button);
     seen.clear();
-    ScheduleClick(RawClockSeconds() + 0.1, 20, 20, button);
+    ScheduleClick(ClockInUse().RawSeconds() + 0.1, 20, 20, button);
     RunFor(0.2);
     EXPECT_EQ(seen, (std::vector<Seen>{{EventKind::MouseDown, kCheckBoxControl, 0, 10, 10, 1},
                                        {EventKind::MouseUp, kCheckBoxControl, 0, 10, 10, 1}}));
@@ -164,7 +164,7 @@ TEST_F(EventRoutingTest, TooltipShowsAfterTheHoverDelay) {
   EXPECT_FALSE(tooltipShown());
   RunFor(0.6);
   EXPECT_TRUE(tooltipShown());
-  ScheduleMove(RawClockSeconds() + 0.05, 500, 400);
+  ScheduleMove(ClockInUse().RawSeconds() + 0.05, 500, 400);
   RunFor(0.1);
   EXPECT_FALSE(tooltipShown());
 }

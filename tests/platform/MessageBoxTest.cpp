@@ -199,7 +199,7 @@ TEST_P(MessageBoxAnswerTest, AnswersOnlyToItsKeysAndButtons) {
 
   EXPECT_EQ(ShowMessage(text, c.buttons, MessageIcon::None), c.answer);
 
-  EXPECT_DOUBLE_EQ(RawClockSeconds(), time) << "answered before the last step";
+  EXPECT_DOUBLE_EQ(ClockInUse().RawSeconds(), time) << "answered before the last step";
   EXPECT_FALSE(ScheduledInputPending());
   EXPECT_FALSE(InputLeftForTheGame());
   EXPECT_TRUE(gameEvents.empty()) << "the game saw events or timer ticks";
@@ -293,7 +293,7 @@ TEST_F(MessageBoxTest, ThePointerIsShownAndFreeWhileUpThenHiddenAndConfinedAgain
   EXPECT_EQ(ShowMessage(kNotice, Ok, MessageIcon::None), MessageAnswer::Ok);
   SetWaitObserver(nullptr);
 
-  EXPECT_EQ(RawClockSeconds(), 2);
+  EXPECT_EQ(ClockInUse().RawSeconds(), 2);
   EXPECT_GE(waits, 2);
   EXPECT_EQ(waitsWithThePointerFree, waits);
   EXPECT_TRUE(hidden() && grabbed() && held());
@@ -472,11 +472,11 @@ TEST_F(MessageBoxTest, ABoxNothingCanAnswerIsReportedAndTakesItsDefault) {
                 "there is no screen (SDL's dummy video driver)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseVirtualClock(c.virtualClock);
+    ClockInUse().UseVirtual(c.virtualClock);
     ::testing::internal::CaptureStderr();
     const MessageAnswer answer = ShowMessage(kQuestion, c.buttons, MessageIcon::Stop);
     const std::string report = ::testing::internal::GetCapturedStderr();
-    UseVirtualClock(true);
+    ClockInUse().UseVirtual(true);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(report, std::string("thistlebrook: cannot show the message box: ") + c.reason + ": " +
                           kQuestionOnOneLine + "\n");
@@ -492,7 +492,7 @@ TEST_F(MessageBoxTest, QueuedAnswersStillComeFirstAndShowNothing) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ShowMessage(kQuestion, YesNo, MessageIcon::Stop), MessageAnswer::Yes);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(RawClockSeconds(), 0);
+  EXPECT_EQ(ClockInUse().RawSeconds(), 0);
   EXPECT_EQ(Compare(before, WindowPixels(), Rect{}).outside, 0);
   EXPECT_EQ(MessageHistory(), std::vector<std::string>{kQuestion});
 }

@@ -105,14 +105,14 @@ TEST_F(AimingTest, TheKickIsThePanRoundedDown) {
 TEST_F(AimingTest, ShellsCountDownAndTheLastOneStartsTheEndTimer) {
   game->GunChoice = 6;
   game->ShellsLeft = 2;
-  AdvanceClock(1.0);
+  game->clock.Advance(1.0);
   FireGun(*game, 100, 300);
   EXPECT_EQ(game->ShellsLeft, 1);
   EXPECT_EQ(game->LastShellTime, 0.0f);
-  AdvanceClock(1.0);
+  game->clock.Advance(1.0);
   FireGun(*game, 100, 300);
   EXPECT_EQ(game->ShellsLeft, 0);
-  EXPECT_EQ(game->LastShellTime, Timer());
+  EXPECT_EQ(game->LastShellTime, game->clock.Timer());
   EXPECT_GT(game->LastShellTime, 1.5f);
   EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"audio/s6.wav", "audio/s6.wav"}));
 }
@@ -131,7 +131,7 @@ TEST_F(AimingTest, AClickWithNoShellLeftOnlyClicks) {
     game->Recoil = 4;
     game->RecoilStep = 1;
     game->LastShellTime = 7.5f;
-    AdvanceClock(1.0);
+    game->clock.Advance(1.0);
     FireGun(*game, 100, 300);
     EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"audio/k4.wav"});
     EXPECT_EQ(game->ShellsLeft, shells);

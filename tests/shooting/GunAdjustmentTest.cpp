@@ -47,7 +47,7 @@ bool PointerFree() {
 
 Sample Take(const GameState& game, const ControlEvent& event) {
   Sample sample;
-  sample.time = RawClockSeconds();
+  sample.time = ClockInUse().RawSeconds();
   sample.x = event.x;
   sample.y = event.y;
   sample.phase = game.HuntPhase;
@@ -87,7 +87,7 @@ class GunAdjustmentTest : public GameTest {
     GameTest::SetUp();
     Form_Load(*game);
     const Rect options = layout::kMainScreen[1];
-    ScheduleClick(RawClockSeconds() + 0.05, options.left + options.width / 2,
+    ScheduleClick(ClockInUse().RawSeconds() + 0.05, options.left + options.width / 2,
                   options.top + options.height / 2);
     RunFor(0.1);
     ASSERT_EQ(game->CurrentScreen, ScreenOptions);
@@ -103,7 +103,7 @@ class GunAdjustmentTest : public GameTest {
 
   // Clicks the options screen's large hotspot; returns when that happens.
   double Open() {
-    const double at = RawClockSeconds() + 0.05;
+    const double at = ClockInUse().RawSeconds() + 0.05;
     const Rect hotspot = layout::kOptionScreen[1];
     ScheduleClick(at, hotspot.left + hotspot.width / 2, hotspot.top + hotspot.height / 2);
     return at;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "shooting/Hits.h"
 #include "state/Numbers.h"
 #include "support/HeadlessTest.h"
@@ -17,8 +16,8 @@ class HitsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    SeedRandom(kSeed);
-    AdvanceClock(3.0);
+    game->random.Seed(kSeed);
+    game->clock.Advance(3.0);
   }
 
   // A bird in flight with its sprite's corner at (x, y).
@@ -75,7 +74,7 @@ TEST_F(HitsTest, HitBoxIsTheRoundedUpperLeft40PixelsOfTheSprite) {
     game->BirdsHit = 0;
     game->FeatherFrames = 0;
     game->Flock[1] = FlyingBird(c.birdX, c.birdY);
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
     Shoot(1, c.shotX, c.shotY);
     const auto where = ::testing::Message()
                        << c.birdX << "," << c.birdY << " shot " << c.shotX << "," << c.shotY;
@@ -88,9 +87,9 @@ TEST_F(HitsTest, HitBoxIsTheRoundedUpperLeft40PixelsOfTheSprite) {
     EXPECT_EQ(game->FeatherFrames, c.hit ? 1 : 0) << where;
     if (!c.hit) {
       // A miss draws no random numbers.
-      const float next = Rnd();
-      SeedRandom(kSeed);
-      EXPECT_EQ(next, Rnd()) << where;
+      const float next = game->random.Next();
+      game->random.Seed(kSeed);
+      EXPECT_EQ(next, game->random.Next()) << where;
     }
   }
 }
@@ -121,7 +120,7 @@ TEST_F(HitsTest, AHitBirdFallsAndGoesIntoTheBagByPlumage) {
     EXPECT_EQ(bird.VY, 1.0f);
     EXPECT_EQ(bird.VX, 7.5f);  // the fall carries the bird on sideways
     EXPECT_EQ(bird.FrameInterval, 0.06f);
-    EXPECT_EQ(bird.StepTime, Timer());
+    EXPECT_EQ(bird.StepTime, game->clock.Timer());
     EXPECT_EQ(bird.Frame, 0);
     EXPECT_EQ(bird.X, 500.0f);
     EXPECT_EQ(bird.Y, 300.0f);
@@ -159,7 +158,7 @@ TEST_F(HitsTest, AFallingBirdHitAgainCountsTwiceAndRestartsItsFall) {
   bird.VY = 9.0f;
   bird.Frame = 3;
   bird.Y = 520;
-  AdvanceClock(0.5);
+  game->clock.Advance(0.5);
   Shoot(1, 810, 530);
   EXPECT_EQ(game->BirdsHit, 2);
   EXPECT_GT(game->BirdsHit, game->Coveys[1].Count);
@@ -167,7 +166,7 @@ TEST_F(HitsTest, AFallingBirdHitAgainCountsTwiceAndRestartsItsFall) {
   EXPECT_EQ(bird.State, BirdFalling);
   EXPECT_EQ(bird.VY, 1.0f);
   EXPECT_EQ(bird.Frame, 0);
-  EXPECT_EQ(bird.StepTime, Timer());
+  EXPECT_EQ(bird.StepTime, game->clock.Timer());
 }
 
 // What the burst should hold, from the same random numbers in the order
@@ -177,22 +176,24 @@ struct ExpectedFeather {
   Feather feather;
 };
 
-std::vector<ExpectedFeather> ExpectedBurst(float shotX, float shotY, int side, int species) {
-  SeedRandom(kSeed);
+std::vector<ExpectedFeather> ExpectedBurst(float now, float shotX, float shotY, int side,
+                                           int species) {
+  RandomSource random;
+  random.Seed(kSeed);
   std::vector<ExpectedFeather> burst;
   for (int j = 0; j < 51; ++j) {
     ExpectedFeather expected;
-    expected.angle = FloorToInt(Rnd() * 180.0) + 10;
-    const double speed = Rnd() * 4.0;
+    expected.angle = FloorToInt(random.Next() * 180.0) + 10;
+    const double speed = random.Next() * 4.0;
     const double radians = expected.angle * 3.141 / 180;
     Feather& feather = expected.feather;
     feather.X = shotX;
     feather.Y = shotY;
     feather.VX = static_cast<float>(std::cos(radians) * speed * side);
     feather.VY = static_cast<float>(std::sin(radians) * speed);
-    feather.SrcX = static_cast<int16_t>(FloorToInt(Rnd() * 10.0) + species * 64 - 64 + 10);
+    feather.SrcX = static_cast<int16_t>(FloorToInt(random.Next() * 10.0) + species * 64 - 64 + 10);
     feather.SrcY = 270;
-    feather.Expire = Timer() + Rnd() * 2.0f;
+    feather.Expire = now + random.Next() * 2.0f;
     burst.push_back(expected);
   }
   return burst;
@@ -204,9 +205,9 @@ TEST_F(HitsTest, FeathersFlyAwayFromTheSideTheBirdCameFrom) {
     int side;
   } cases[] = {{-6.5f, 1}, {8.0f, -1}, {0.0f, 0}};
   for (const auto& c : cases) {
-    const auto expected = ExpectedBurst(1200, 650, c.side, 7);
+    const auto expected = ExpectedBurst(game->clock.Timer(), 1200, 650, c.side, 7);
     game->Flock[1] = FlyingBird(1190, 640, 7, 0, c.birdVX);
-    SeedRandom(kSeed);
+    game->random.Seed(kSeed);
     Shoot(1, 1200, 650);
     for (int j = 0; j < 51; ++j) {
       const Feather& feather = game->Feathers[j];
@@ -222,7 +223,7 @@ TEST_F(HitsTest, FeathersFlyAwayFromTheSideTheBirdCameFrom) {
       EXPECT_EQ(feather.Expire, want.Expire) << where;
       EXPECT_GE(feather.SrcX, 6 * 64 + 10) << where;
       EXPECT_LE(feather.SrcX, 6 * 64 + 19) << where;
-      EXPECT_LE(feather.Expire, Timer() + 2.0f) << where;
+      EXPECT_LE(feather.Expire, game->clock.Timer() + 2.0f) << where;
       if (feather.VX != 0 || c.side != 0) {
         // A bird flying left sends the feathers under 90 degrees to the right.
         const bool right = feather.VX > 0;
@@ -278,9 +279,10 @@ TEST_F(HitsTest, OnlyLiveFeathersAreDrawnAndMoved) {
   game->FeatherFrames = 7;
   game->Feathers = {};  // every feather expired at time 0
   Feather& live = game->Feathers[0];
-  live = Feather{1000.5f, 400.0f, 2.0f, 4.0f, 74, 270, Timer() + 1.0f};
+  live = Feather{1000.5f, 400.0f, 2.0f, 4.0f, 74, 270, game->clock.Timer() + 1.0f};
   Feather& expired = game->Feathers[1];
-  expired = Feather{1100.0f, 500.0f, 3.0f, 5.0f, 80, 270, Timer()};  // not below its expiry
+  expired =
+      Feather{1100.0f, 500.0f, 3.0f, 5.0f, 80, 270, game->clock.Timer()};  // not below its expiry
   const Feather expiredBefore = expired;
 
   MoveFeathers(*game);

@@ -15,7 +15,6 @@
 #include "platform/Cursor.h"
 #include "platform/Events.h"
 #include "platform/InputScript.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
@@ -74,7 +73,7 @@ class ShootingSceneTest : public GameTest {
     game->HunterX = kCoveyTile + 1;
     game->HunterY = kCoveyTile;
     game->HuntPhase = PhaseFlushDue;
-    SeedRandom(11);
+    game->random.Seed(11);
     GameState* state = game.get();
     SetEventHandler([this, state](const ControlEvent& event) {
       if (event.kind == EventKind::KeyDown) Watch(*state);
@@ -92,7 +91,7 @@ class ShootingSceneTest : public GameTest {
     covey.Count = count;
     covey.Mode = CoveySettled;
     game->HuntPhase = PhaseFlushDue;
-    ResetVirtualClock();
+    game->clock.ResetVirtual();
   }
 
   void Watch(GameState& state) {
@@ -131,13 +130,13 @@ struct Launch {
   int angle = 0;
 };
 
-Launch DrawLaunch() {
+Launch DrawLaunch(RandomSource& random) {
   Launch launch;
-  launch.x = Rnd() * 200 + 1000;
-  launch.plumageRow = int16_t(FloorToInt(Rnd() * 2) == 1 ? 0 : 256);
-  launch.columnBase = int16_t(FloorToInt(Rnd() * 2) == 1 ? 0 : 576);
-  launch.speed = Rnd() * 4 + 6;
-  launch.angle = FloorToInt(Rnd() * 45) + 10;
+  launch.x = random.Next() * 200 + 1000;
+  launch.plumageRow = int16_t(FloorToInt(random.Next() * 2) == 1 ? 0 : 256);
+  launch.columnBase = int16_t(FloorToInt(random.Next() * 2) == 1 ? 0 : 576);
+  launch.speed = random.Next() * 4 + 6;
+  launch.angle = FloorToInt(random.Next() * 45) + 10;
   return launch;
 }
 
@@ -193,10 +192,11 @@ TEST_F(ShootingSceneTest, FlockLaunchesWithTheDrawsInOrder) {
     PlaceCovey(7);
     game->FrameTime = 0.5f;
     for (FlushBird& bird : game->Flock) bird.Frame = 0;
-    SeedRandom(seed);
+    RandomSource random;
+    random.Seed(seed);
     std::array<Launch, 8> launches;
-    for (int i = 1; i <= 7; ++i) launches[size_t(i)] = DrawLaunch();
-    SeedRandom(seed);
+    for (int i = 1; i <= 7; ++i) launches[size_t(i)] = DrawLaunch(random);
+    game->random.Seed(seed);
 
     RunScene(0);  // one frame: each bird has moved once, by half a step
 
@@ -234,12 +234,13 @@ TEST_F(ShootingSceneTest, FlockLaunchesWithTheDrawsInOrder) {
 TEST_F(ShootingSceneTest, FifteenDegreesKeepsTheLastClimbRow) {
   uint32_t seed = 0;
   for (;; ++seed) {
-    SeedRandom(seed);
-    if (DrawLaunch().angle == 15) break;
+    RandomSource random;
+    random.Seed(seed);
+    if (DrawLaunch(random).angle == 15) break;
   }
   game->Coveys[kCovey].Count = 1;
   game->Flock[1].ClimbRow = 77;
-  SeedRandom(seed);
+  game->random.Seed(seed);
   RunScene(0);
   EXPECT_EQ(game->Flock[1].ClimbRow, 77);
 }
@@ -287,7 +288,7 @@ TEST_F(ShootingSceneTest, TheSceneOpensOverThePanelPicture) {
 TEST_F(ShootingSceneTest, EscapeKeepsTheSurvivorsAndTheCoveyFliesAway) {
   RunScene(0.5);
 
-  EXPECT_LE(RawClockSeconds(), 0.5 + kFrame + 1e-9);
+  EXPECT_LE(ClockInUse().RawSeconds(), 0.5 + kFrame + 1e-9);
   const Covey& covey = game->Coveys[kCovey];
   EXPECT_EQ(covey.Count, 4);
   EXPECT_EQ(covey.TileX, kHabitatX);
@@ -345,8 +346,8 @@ TEST_F(ShootingSceneTest, SceneEndsJustOverTwoSecondsAfterTheLastShell) {
   EXPECT_EQ(game->ShellsLeft, 0);
   const double lastShell = std::floor(0.3 / kTick) * kTick;
   EXPECT_NEAR(game->LastShellTime, lastShell, 1e-4);
-  EXPECT_GT(RawClockSeconds(), lastShell + 2);
-  EXPECT_LE(RawClockSeconds(), lastShell + 2 + kTick + kFrame + 1e-6);
+  EXPECT_GT(ClockInUse().RawSeconds(), lastShell + 2);
+  EXPECT_LE(ClockInUse().RawSeconds(), lastShell + 2 + kTick + kFrame + 1e-6);
   ASSERT_GE(SoundHistory().size(), 4u);
   EXPECT_EQ(SoundHistory()[1].path, "audio/s6.wav");
   EXPECT_EQ(SoundHistory()[2].path, "audio/s6.wav");
@@ -357,7 +358,7 @@ TEST_F(ShootingSceneTest, SceneEndsWhenEveryBirdHasFlownOff) {
   game->Coveys[kCovey].Count = 2;
   RunScene(30);
 
-  EXPECT_LT(RawClockSeconds(), 15);
+  EXPECT_LT(ClockInUse().RawSeconds(), 15);
   EXPECT_TRUE(snapshots.empty());
   EXPECT_EQ(game->Flock[1].State, 0);
   EXPECT_EQ(game->Flock[2].State, 0);
@@ -369,8 +370,8 @@ TEST_F(ShootingSceneTest, LoopRunsAtThirtyFramesASecond) {
   game->Coveys[kCovey].Count = 7;
   RunScene(3.0);
   EXPECT_NEAR(game->FrameTime, 1.0, kTick + 1e-4);
-  EXPECT_GE(RawClockSeconds(), 3.0);
-  EXPECT_LE(RawClockSeconds(), 3.0 + kFrame + 1e-9);
+  EXPECT_GE(ClockInUse().RawSeconds(), 3.0);
+  EXPECT_LE(ClockInUse().RawSeconds(), 3.0 + kFrame + 1e-9);
 }
 
 TEST_F(ShootingSceneTest, RunsWithoutItsPicturesAndSounds) {

@@ -63,8 +63,11 @@ void HeadlessTest::SetUp() {
   OpenHeadlessWindowOnce();
   ResetWindowState();
   SetProgramEndHandler([](int exitCode) { throw ProgramEnded{exitCode}; });
-  UseVirtualClock(true);
-  ResetVirtualClock();
+  // Each test starts on a virtual clock of its own at zero; a game test
+  // hands over to its game state's clock.
+  testClock = GameClock{};
+  testClock.UseVirtual(true);
+  UseClock(testClock);
   SetMessagesScripted(true);
   ClearMessageAnswers();
   ClearMessageHistory();
@@ -92,6 +95,7 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::TearDown() {
   ResetWindowState();
+  UsePlatformClock();
   SetDotsPerInchOverride(0);
   SetSettingsDirectoryOverride("");
   // Start-up makes the program's directory the current one.
@@ -102,8 +106,8 @@ void HeadlessTest::TearDown() {
 }
 
 void HeadlessTest::RunFor(double seconds) {
-  const double end = RawClockSeconds() + seconds;
-  while (RawClockSeconds() < end) {
+  const double end = ClockInUse().RawSeconds() + seconds;
+  while (ClockInUse().RawSeconds() < end) {
     ProcessEvents();
     IdleUntilNextTick();
   }
@@ -129,6 +133,8 @@ void HeadlessTest::WriteSettingsFile(const std::string& text) const {
 void GameTest::SetUp() {
   HeadlessTest::SetUp();
   game = std::make_unique<GameState>();
+  game->clock.UseVirtual(true);
+  UseClock(game->clock);
   CreateControls(*game);
   GameState* state = game.get();
   SetEventHandler([state](const ControlEvent& event) { DispatchEvent(*state, event); });

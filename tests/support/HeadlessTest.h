@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Geometry.h"
 #include "state/GameState.h"
 
@@ -36,6 +37,9 @@ class HeadlessTest : public ::testing::Test {
 
   std::filesystem::path programDirectory;
   std::filesystem::path configDirectory;
+  // The clock in use during the test, unless a game test hands over to its
+  // game state's.
+  GameClock testClock;
 };
 
 // A game state with every control created and the game's handlers connected.

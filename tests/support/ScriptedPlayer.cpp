@@ -94,7 +94,7 @@ bool ScriptedPlayer::IsGlance(const ControlEvent& event) {
 }
 
 void ScriptedPlayer::Glance() {
-  const double now = RawClockSeconds();
+  const double now = ClockInUse().RawSeconds();
   FollowScene(now);
   if (now - start_ > deadline_ && game_.HuntPhase != PhaseShooting) {
     record_.leftInTime = false;
