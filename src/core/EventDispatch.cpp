@@ -1,6 +1,7 @@
 #include "core/EventDispatch.h"
 
 #include "core/DisplaySettings.h"
+#include "core/HuntPhases.h"
 #include "core/Keys.h"
 #include "core/MenuRouting.h"
 #include "core/PanelButtons.h"
@@ -63,7 +64,7 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       }
       break;
     case kLblOptionScreen:
-      if (Pressed(event)) lblOptionScreen_MouseDown(game, event.index);
+      if (Pressed(event)) OptionScreenPressed(game, event.index);
       break;
     case kLblBirdScreen:
       if (Pressed(event)) lblBirdScreen_MouseDown(game);
@@ -84,7 +85,10 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       if (Pressed(event)) lblDog_MouseDown(game, event.index);
       break;
     case kLblDogCommand:
-      if (Pressed(event)) lblDogCommand_MouseDown(game, event.index);
+      if (Pressed(event) &&
+          lblDogCommand_MouseDown(game, event.index) == CommandOutcome::FlushCalled) {
+        MoveToFlushDue(game);
+      }
       break;
     case kLblPlayScreen:
       if (Pressed(event)) lblPlayScreen_MouseDown(game, event.index);

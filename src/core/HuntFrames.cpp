@@ -1,11 +1,15 @@
 #include "core/HuntFrames.h"
 
 #include "bag/GameBag.h"
+#include "core/HuntPhases.h"
 #include "dog/DogBehaviour.h"
 #include "field/FieldView.h"
+#include "hunter/Walking.h"
 #include "platform/Controls.h"
+#include "platform/Events.h"
 #include "shooting/ShootingScene.h"
 #include "state/GameState.h"
+#include "state/Numbers.h"
 
 namespace {
 
@@ -24,10 +28,11 @@ void ShowPlayControls(GameState& game) {
 // field with the hunting screen's controls restored.
 void RunDueFlush(GameState& game) {
   if (game.HuntPhase != PhaseFlushDue) return;
+  MoveToShooting(game);
   DrawShootingScreen(game);
-  game.HuntPhase = PhaseGameBag;
+  MoveToGameBag(game);
   DrawGameBagForFive(game);
-  game.HuntPhase = PhaseFieldView;
+  MoveToFieldView(game);
   SetEnabled(game.tmrAmbient, true);
   ShowPlayControls(game);
 }
@@ -36,7 +41,24 @@ void RunDueFlush(GameState& game) {
 
 void DrawFieldMap(GameState& game) {
   DrawFieldGround(game);
-  DogAI(game);
+  if (DogAI(game)) MoveToFlushDue(game);
   DrawStandingField(game);
   RunDueFlush(game);
+}
+
+// A walk order may arrive while events run between steps; the next pass
+// follows its marks. With no mark beside him the hunter waits for one, idling
+// until the next tick rather than spinning. A covey found on a step is due to
+// flush before any event is handled. Leaving the hunt stops the walk before
+// the next step, whatever marks are left: the stop sound ends the walking
+// sound, which would otherwise go on over the main menu.
+void MovePlayer(GameState& game) {
+  do {
+    if (game.Hunting == kFalse) break;
+    const StepTaken step = TakeNextStep(game);
+    if (step.flushNow) MoveToFlushDue(game);
+    ProcessEvents();
+    if (!step.stepped && !OnGoal(game)) IdleUntilNextTick();
+  } while (!OnGoal(game));
+  EndWalk(game);
 }

@@ -2,11 +2,11 @@
 
 #include "birds/Coveys.h"
 #include "core/HuntFrames.h"
+#include "core/HuntPhases.h"
 #include "dog/Kennel.h"
 #include "field/FieldView.h"
 #include "field/MapFile.h"
 #include "hunter/InitHunter.h"
-#include "hunter/Walking.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
@@ -53,7 +53,7 @@ void ShowHuntingScreen(GameState& game) {
 void ShowMainMenuAgain(GameState& game) {
   SetVisible(game.picPlay, false);
   SetVisible(game.picMain, true);
-  game.HuntPhase = PhaseFieldView;
+  MoveToFieldView(game);
 }
 
 // Loads the area and places everyone on it. A map that is missing or cannot
@@ -108,7 +108,7 @@ void RunHunt(GameState& game, int index) {
   game.HuntArea = int16_t(index - 1);
   if (!ChoicesMade(game)) return;
   ShowHuntingScreen(game);
-  game.HuntPhase = PhaseFieldView;
+  MoveToFieldView(game);
   game.WindDir = int16_t(FloorToInt(game.random.Next() * kWindDirections));
   if (!PrepareArea(game)) return;
   game.Hunting = kTrue;

@@ -1,10 +1,12 @@
 #include "core/MenuRouting.h"
 
 #include "core/HuntLoop.h"
+#include "core/HuntPhases.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "menus/MenuScreens.h"
 #include "platform/Window.h"
+#include "shooting/GunAdjustment.h"
 #include "shooting/GunScreen.h"
 #include "state/GameState.h"
 
@@ -20,6 +22,21 @@ void MainScreenPressed(GameState& game, int index) {
 void GunScreenPressed(GameState& game, int index) {
   lblGunScreen_MouseDown(game, index);
   if (index == 0) ShowMainMenu(game);
+}
+
+// Hotspot 1 runs the gun adjustment screen with the options' controls out of
+// the way.
+void OptionScreenPressed(GameState& game, int index) {
+  if (index != 1) {
+    lblOptionScreen_MouseDown(game, index);
+    return;
+  }
+  SetOptionControls(game, false);
+  RepaintWindow();
+  MoveToGunAdjustment(game);
+  DrawGunAdjustmentScreen(game);
+  MoveToFieldView(game);
+  SetOptionControls(game, true);
 }
 
 void LeaveGame(GameState& game) {

@@ -1,6 +1,7 @@
 #include "core/PanelButtons.h"
 
 #include "bag/GameBag.h"
+#include "core/HuntPhases.h"
 #include "field/BitmapText.h"
 #include "field/MapView.h"
 #include "platform/Controls.h"
@@ -32,7 +33,7 @@ void ShowViewButton(GameState& game, Point picture) {
 void OpenMapView(GameState& game) {
   int16_t x = kNoticeX;
   DrawText(game, "Preparing Map", x, kNoticeY, game.picPlay);
-  game.HuntPhase = PhaseMapView;
+  MoveToMapView(game);
   ShowViewButton(game, kFieldViewPicture);
   DrawZoomMap(game);
 }
@@ -42,7 +43,7 @@ void OpenMapView(GameState& game) {
 void ViewButton(GameState& game) {
   if (game.HunterWalking != kFalse) return;
   if (game.HuntPhase != PhaseFieldView) {
-    game.HuntPhase = PhaseFieldView;
+    MoveToFieldView(game);
     ShowMapViewButton(game);
     return;
   }
@@ -54,10 +55,10 @@ void BagButton(GameState& game) {
   if (game.HuntPhase != PhaseFieldView) {
     // Closing the map view this way also gives the view button its field face.
     if (game.HuntPhase == PhaseMapView) ShowMapViewButton(game);
-    game.HuntPhase = PhaseFieldView;
+    MoveToFieldView(game);
     return;
   }
-  game.HuntPhase = PhaseGameBag;
+  MoveToGameBag(game);
   DrawGameBag(game);
 }
 
@@ -68,7 +69,7 @@ void LeaveHunt(GameState& game) {
   game.Hunting = kFalse;
   SetVisible(game.picPlay, false);
   SetVisible(game.picMain, true);
-  game.HuntPhase = PhaseFieldView;
+  MoveToFieldView(game);
 }
 
 void ShowMapViewButton(GameState& game) {

@@ -1,5 +1,6 @@
 #include "core/PlayScreenMouse.h"
 
+#include "core/HuntPhases.h"
 #include "core/PanelButtons.h"
 #include "hunter/WalkOrders.h"
 #include "platform/Controls.h"
@@ -24,7 +25,7 @@ void picPlay_MouseDown(GameState& game, int button, int, float x, float y) {
   } else if (game.HuntPhase == PhaseMapView) {
     // A walk ordered on the map brings the field back.
     if (!MapViewPress(game, button, x, y)) return;
-    game.HuntPhase = PhaseFieldView;
+    MoveToFieldView(game);
     ShowMapViewButton(game);
   }
 }

@@ -222,12 +222,12 @@ void StepCoveys(GameState& game) {
   for (int c = 0; c < int(game.Coveys.size()); ++c) CoveyAI(game, c);
 }
 
-void Hunting(GameState& game) {
+bool Hunting(GameState& game) {
   DogRecord& dog = game.Dog;
   dog.Speed = dog.BaseSpeed;
   TakeNextTile(dog);
-  MoveDog(game);
-  if (!AtDestination(dog)) return;
+  const bool flushNow = MoveDog(game);
+  if (!AtDestination(dog)) return flushNow;
   dog.State = DogCasting;
   StopOffsets(dog);
   dog.NextX = dog.TileX;
@@ -235,39 +235,42 @@ void Hunting(GameState& game) {
   game.DogMoving = kFalse;
   dog.Ticks = kDecideAtOnce;
   if (game.HunterWalking == kFalse) StepCoveys(game);
+  return flushNow;
 }
 
 // At the hunter: a walking hunter is followed at heel, a standing one waited
 // for.
-void Coming(GameState& game) {
+bool Coming(GameState& game) {
   DogRecord& dog = game.Dog;
   HeadForHunter(game);
   dog.Speed = kComingSpeed;
   TakeNextTile(dog);
-  MoveDog(game);
-  if (!AtDestination(dog)) return;
+  const bool flushNow = MoveDog(game);
+  if (!AtDestination(dog)) return flushNow;
   if (game.HunterWalking != kFalse) {
     dog.State = DogHeeling;
     dog.Speed = kHeelingSpeed;
     ClearPawButtons(game);
     DrawPawButtonLit(game, kPawHeel);
-    return;
+    return flushNow;
   }
   dog.State = DogWaiting;
   StopOffsets(dog);
   game.DogMoving = kFalse;
   ClearPawButtons(game);
+  return flushNow;
 }
 
-void Heeling(GameState& game) {
+bool Heeling(GameState& game) {
   DogRecord& dog = game.Dog;
   TakeNextTile(dog);
   HeadForHunter(game);
   dog.Speed = kHeelingSpeed;
   if (game.HunterWalking != kFalse) PlanRouteToDestination(game);
-  MoveDog(game);
+  const bool flushNow = MoveDog(game);
   const bool hunterOnGoal = game.HunterX == game.HunterGoalX && game.HunterY == game.HunterGoalY;
   if (AtDestination(dog) && hunterOnGoal) game.DogMoving = kFalse;
+  return flushNow;
 }
 
 void Staying(GameState& game) {
@@ -275,29 +278,31 @@ void Staying(GameState& game) {
   game.DogMoving = kFalse;
 }
 
-void Called(GameState& game) {
+bool Called(GameState& game) {
   DogRecord& dog = game.Dog;
   dog.Speed = dog.BaseSpeed;
   TakeNextTile(dog);
   HeadForHunter(game);
   PlanRouteToDestination(game);
-  MoveDog(game);
+  const bool flushNow = MoveDog(game);
   dog.State = DogComing;
+  return flushNow;
 }
 
 // Without a reachable destination tile the dog stands and casts again at its
 // next decision step, when the hunter may have turned or walked on.
-void Casting(GameState& game) {
+bool Casting(GameState& game) {
   DogRecord& dog = game.Dog;
   dog.Speed = dog.BaseSpeed;
   TakeNextTile(dog);
   if (!ChooseCastDestination(game)) {
     game.DogMoving = kFalse;
-    return;
+    return false;
   }
   PlanRouteToDestination(game);
-  MoveDog(game);
+  const bool flushNow = MoveDog(game);
   dog.State = DogHunting;
+  return flushNow;
 }
 
 void Waiting(GameState& game) {
@@ -305,34 +310,30 @@ void Waiting(GameState& game) {
   game.DogMoving = kFalse;
 }
 
-void RunStateHandler(GameState& game) {
+// Runs the handler of the dog's state. True when a covey must flush now.
+bool RunStateHandler(GameState& game) {
   switch (game.Dog.State) {
     case DogPointing:
       Pointing(game);
-      break;
+      return false;
     case DogHunting:
-      Hunting(game);
-      break;
+      return Hunting(game);
     case DogComing:
-      Coming(game);
-      break;
+      return Coming(game);
     case DogHeeling:
-      Heeling(game);
-      break;
+      return Heeling(game);
     case DogStaying:
       Staying(game);
-      break;
+      return false;
     case DogCalled:
-      Called(game);
-      break;
+      return Called(game);
     case DogCasting:
-      Casting(game);
-      break;
+      return Casting(game);
     case DogWaiting:
       Waiting(game);
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
 }
 
@@ -361,20 +362,21 @@ void AdvanceLegs(GameState& game) {
 
 }  // namespace
 
-void DogAI(GameState& game) {
+bool DogAI(GameState& game) {
   DogRecord& dog = game.Dog;
   dog.OffsetX += dog.StepX;
   dog.OffsetY += dog.StepY;
   dog.Ticks = int16_t(dog.Ticks + 1);
   AdvanceLegs(game);
-  if (dog.Ticks < StepCalls(dog.Speed)) return;
+  if (dog.Ticks < StepCalls(dog.Speed)) return false;
   dog.Ticks = 0;
   StopOffsets(dog);
-  RunStateHandler(game);
+  const bool flushNow = RunStateHandler(game);
   DrawStatusPicture(game);
+  return flushNow;
 }
 
-void MoveDog(GameState& game) {
+bool MoveDog(GameState& game) {
   DogRecord& dog = game.Dog;
   const int16_t facing = dog.Facing;
   game.DogMoving = kTrue;
@@ -382,11 +384,12 @@ void MoveDog(GameState& game) {
   const std::optional<StepTile> step = FindStepTile(game);
   if (step) StepInto(game, *step);
   // The dog sniffs whether or not it moved; while called it only runs.
-  if (dog.State != DogCalled) DogSearchForCovey(game);
+  const bool flushNow = dog.State != DogCalled && DogSearchForCovey(game);
   if (!step) {
     dog.Facing = facing;
     game.DogMoving = kFalse;
   }
+  return flushNow;
 }
 
 bool ChooseCastDestination(GameState& game) {

@@ -33,48 +33,47 @@ void DrawPawButton(GameState& game, int index, int row) {
                 index * kButtonSize, row, RasterOp::Copy);
 }
 
-// Changes the dog's state when the command fits it. False when the command
-// is refused silently: no call and no lit button.
-bool ObeyCommand(GameState& game, int index) {
+// Changes the dog's state when the command fits it.
+CommandOutcome ObeyCommand(GameState& game, int index) {
   DogRecord& dog = game.Dog;
   switch (index) {
     case kPawStay:
       dog.State = DogStaying;
-      return true;
+      return CommandOutcome::Obeyed;
     case kPawHunt:
-      if (dog.State == DogHunting) return false;
+      if (dog.State == DogHunting) return CommandOutcome::Refused;
       dog.State = DogCasting;
       dog.Ticks = kDecideNow;
-      return true;
+      return CommandOutcome::Obeyed;
     case kPawCome:
-      if (dog.State == DogComing) return false;
+      if (dog.State == DogComing) return CommandOutcome::Refused;
       dog.State = DogCalled;
       dog.Ticks = kDecideNow;
-      return true;
+      return CommandOutcome::Obeyed;
     case kPawHeel:
-      if (dog.State != DogWaiting) return false;
+      if (dog.State != DogWaiting) return CommandOutcome::Refused;
       dog.State = DogHeeling;
-      return true;
+      return CommandOutcome::Obeyed;
     default:
       // Flush: only a pointing dog is stopped and its covey flushed, but the
       // call sounds and the button lights in any state.
-      if (dog.State == DogPointing) {
-        game.HuntPhase = PhaseFlushDue;
-        dog.State = DogStaying;
-      }
-      return true;
+      if (dog.State != DogPointing) return CommandOutcome::Obeyed;
+      dog.State = DogStaying;
+      return CommandOutcome::FlushCalled;
   }
 }
 
 }  // namespace
 
-void lblDogCommand_MouseDown(GameState& game, int index) {
-  if (game.HuntPhase == PhaseMapView || !IsPawButton(index)) return;
+CommandOutcome lblDogCommand_MouseDown(GameState& game, int index) {
+  if (game.HuntPhase == PhaseMapView || !IsPawButton(index)) return CommandOutcome::Refused;
   ClearPawButtons(game);
-  if (!ObeyCommand(game, index)) return;
+  const CommandOutcome outcome = ObeyCommand(game, index);
+  if (outcome == CommandOutcome::Refused) return outcome;
   game.WalkSoundHabitat = kNoWalkSound;
   PlaySound("audio/dc" + std::to_string(index) + ".wav", SoundMode::Wait);
   DrawPawButtonLit(game, index);
+  return outcome;
 }
 
 void ClearPawButtons(GameState& game) {

@@ -40,17 +40,17 @@ void StopOnTile(GameState& game) {
 
 }  // namespace
 
-void DogSearchForCovey(GameState& game) {
+bool DogSearchForCovey(GameState& game) {
   DogRecord& dog = game.Dog;
   const int index = FirstCoveyBeside(game, dog.TileX, dog.TileY);
-  if (index == kNoCovey) return;
+  if (index == kNoCovey) return false;
   TurnTowards(dog, game.Coveys[size_t(index)]);
   MarkCoveyFound(game, index);
   dog.State = DogPointing;
   // A hunt always starts with a dog of the kennel; anything else counts as
   // dog 1 rather than reach outside the kennel.
   if (!IsDogNumber(game.DogChoice)) game.DogChoice = kFirstDog;
-  if (game.DogChoice > kLastPointingDog) game.HuntPhase = PhaseFlushDue;
   CountFind(game.Kennel[size_t(game.DogChoice - 1)]);
   StopOnTile(game);
+  return game.DogChoice > kLastPointingDog;
 }

@@ -3,5 +3,7 @@
 
 struct GameState;
 
-// Points the first covey with birds beside the dog, if there is one.
-void DogSearchForCovey(GameState& game);
+// Points the first covey with birds beside the dog, if there is one. True
+// when the covey must flush now: the flushing dogs put it up at once, where
+// the pointing dogs hold their point until the player calls the flush.
+bool DogSearchForCovey(GameState& game);

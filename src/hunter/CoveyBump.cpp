@@ -17,13 +17,13 @@ void StopWalk(GameState& game) {
 
 }  // namespace
 
-void HunterSearchForCovey(GameState& game) {
+bool HunterSearchForCovey(GameState& game) {
   const int index = FirstCoveyBeside(game, game.HunterX, game.HunterY);
-  if (index == kNoCovey) return;
+  if (index == kNoCovey) return false;
   const Covey& covey = game.Coveys[size_t(index)];
   game.HunterFacing =
       FacingTowards(covey.TileX - game.HunterX, covey.TileY - game.HunterY, game.HunterFacing);
   MarkCoveyFound(game, index);
-  game.HuntPhase = PhaseFlushDue;
   StopWalk(game);
+  return true;
 }

@@ -7,7 +7,6 @@
 #include "field/FieldView.h"
 #include "hunter/CoveyBump.h"
 #include "platform/Clock.h"
-#include "platform/Events.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
@@ -75,8 +74,9 @@ void WaitForFrameEnd(GameState& game) {
   game.FrameStart = game.clock.Timer();
 }
 
-void DrawStepFrame(GameState& game, int frame, int offsetX, int offsetY) {
-  DogAI(game);
+// True when the dog's turn found a covey that must flush now.
+bool DrawStepFrame(GameState& game, int frame, int offsetX, int offsetY) {
+  const bool flushNow = DogAI(game);
   DrawFieldOverlay(game);
   DrawFieldDog(game);
   if (frame % 2 == 0) AdvanceWalkCycle(game);
@@ -84,6 +84,7 @@ void DrawStepFrame(GameState& game, int frame, int offsetX, int offsetY) {
   DrawFieldCover(game, kWalkingCoverMargin);
   DrawFoundCoveys(game, kWalkingFirstMarker);
   ShowFieldOnScreen(game, offsetX, offsetY);
+  return flushNow;
 }
 
 // The dog keeps in step with the hunter after each of his steps.
@@ -101,33 +102,35 @@ void KeepDogInStep(GameState& game) {
   }
 }
 
-// A step to the marked neighbour at (dx, dy); the mark is used up.
-void StepTowards(GameState& game, int dx, int dy) {
+// A step to the marked neighbour at (dx, dy); the mark is used up. True when
+// the dog or the hunter found a covey that must flush.
+bool StepTowards(GameState& game, int dx, int dy) {
   game.HunterFacing = FacingTowards(dx, dy, game.HunterFacing);
   game.HunterNextX = int16_t(game.HunterX + dx);
   game.HunterNextY = int16_t(game.HunterY + dy);
   game.HunterStepX = int16_t(kStepPixels * dx);
   game.HunterStepY = int16_t(kStepPixels * dy);
   game.PathMark(game.HunterNextX, game.HunterNextY) = 0;
-  AnimatePlayer(game);
-  HunterSearchForCovey(game);
+  const bool dogFound = AnimatePlayer(game);
+  const bool hunterFound = HunterSearchForCovey(game);
   KeepDogInStep(game);
+  return dogFound || hunterFound;
 }
 
-// Takes the first marked neighbour, column by column from the west, each
-// column from the north. Returns whether there was one.
-bool ScanForNextStep(GameState& game) {
+}  // namespace
+
+StepTaken TakeNextStep(GameState& game) {
   game.HunterFacing = kScanFacing;
   const int hunterX = game.HunterX;
   const int hunterY = game.HunterY;
   for (int x = hunterX - 1; x <= hunterX + 1; ++x) {
     for (int y = hunterY - 1; y <= hunterY + 1; ++y) {
       if (game.PathMark(x, y) == 0) continue;
-      StepTowards(game, x - hunterX, y - hunterY);
-      return true;
+      const bool flushNow = StepTowards(game, x - hunterX, y - hunterY);
+      return StepTaken{true, flushNow};
     }
   }
-  return false;
+  return StepTaken{};
 }
 
 void EndWalk(GameState& game) {
@@ -139,34 +142,19 @@ bool OnGoal(const GameState& game) {
   return game.HunterX == game.HunterGoalX && game.HunterY == game.HunterGoalY;
 }
 
-}  // namespace
-
-void AnimatePlayer(GameState& game) {
+bool AnimatePlayer(GameState& game) {
   MatchWalkingSound(game);
   int offsetX = 0;
   int offsetY = 0;
+  bool flushNow = false;
   for (int frame = 0; frame < kStepFrames; ++frame) {
     DrawFieldGround(game);
     offsetX += game.HunterStepX;
     offsetY += game.HunterStepY;
-    DrawStepFrame(game, frame, offsetX, offsetY);
+    if (DrawStepFrame(game, frame, offsetX, offsetY)) flushNow = true;
     WaitForFrameEnd(game);
   }
   game.HunterX = game.HunterNextX;
   game.HunterY = game.HunterNextY;
-}
-
-// A walk order may arrive while events run between steps; the next pass
-// follows its marks. With no mark beside him the hunter waits for one, idling
-// until the next tick rather than spinning. Leaving the hunt stops the walk
-// before the next step, whatever marks are left: the stop sound ends the
-// walking sound, which would otherwise go on over the main menu.
-void MovePlayer(GameState& game) {
-  do {
-    if (game.Hunting == kFalse) break;
-    const bool stepped = ScanForNextStep(game);
-    ProcessEvents();
-    if (!stepped && !OnGoal(game)) IdleUntilNextTick();
-  } while (!OnGoal(game));
-  EndWalk(game);
+  return flushNow;
 }

@@ -10,7 +10,11 @@ struct GameState;
 void lblMainScreen_MouseDown(GameState& game, int index);
 void lblMainScreen_MouseMove(GameState& game, int index);
 void picMain_MouseMove(GameState& game, float x, float y);
+// Hotspot 0 of the options screen goes back to the main menu; the gun
+// adjustment behind hotspot 1 is run by the dispatcher.
 void lblOptionScreen_MouseDown(GameState& game, int index);
+// Shows (or hides and disables) the options screen's hotspots and check boxes.
+void SetOptionControls(GameState& game, bool active);
 void lblBirdScreen_MouseDown(GameState& game);
 void lblHelp_Click(GameState& game, int index);
 void lblCreditsScreen_MouseDown(GameState& game);

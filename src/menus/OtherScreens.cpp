@@ -1,25 +1,15 @@
 #include "menus/MenuScreens.h"
-#include "platform/Window.h"
-#include "shooting/GunAdjustment.h"
 #include "state/GameState.h"
 
-// Hotspot 0 goes back to the main menu; hotspot 1 runs the gun adjustment
-// screen with the options' controls out of the way.
+void SetOptionControls(GameState& game, bool active) {
+  for (Hotspot& hotspot : game.lblOptionScreen) SetEnabled(hotspot, active);
+  SetVisible(game.chkInvertY, active);
+  SetVisible(game.chkFullScreen, active);
+}
+
 void lblOptionScreen_MouseDown(GameState& game, int index) {
-  const auto SetOptionControls = [&game](bool active) {
-    for (Hotspot& hotspot : game.lblOptionScreen) SetEnabled(hotspot, active);
-    SetVisible(game.chkInvertY, active);
-    SetVisible(game.chkFullScreen, active);
-  };
-  if (index == 1) {
-    SetOptionControls(false);
-    RepaintWindow();
-    DrawGunAdjustmentScreen(game);
-    SetOptionControls(true);
-    return;
-  }
   if (index != 0) return;
-  SetOptionControls(false);
+  SetOptionControls(game, false);
   ClearPicture(game.picLandscape);
   ShowMainMenu(game);
 }

@@ -78,7 +78,6 @@ void RunAdjustmentLoop(GameState& game) {
 }  // namespace
 
 void DrawGunAdjustmentScreen(GameState& game) {
-  game.HuntPhase = PhaseGunAdjustment;
   game.SceneDone = kFalse;
   LoadAdjustmentPictures(game);
   LockMouse(game.picMain);
@@ -92,7 +91,6 @@ void DrawGunAdjustmentScreen(GameState& game) {
   ClearSurface(game.picMain);
   ResizeSurface(game.picWork, kWorkSize, kWorkSize);
   ClearPicture(game.picLandscape);
-  game.HuntPhase = PhaseFieldView;
 }
 
 void picMain_MouseDown(GameState& game, int button) {

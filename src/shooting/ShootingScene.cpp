@@ -169,7 +169,6 @@ void OpenScene(GameState& game, SceneLocals& scene) {
   scene.BirdsGone = 0;
   scene.FrameCount = 0;
   game.WaitStart = game.clock.Timer();
-  game.HuntPhase = PhaseShooting;
   PlaySound(FlushedCovey(game).Count > 2 ? "audio/f2.wav" : "audio/f1.wav", SoundMode::Async);
 }
 
@@ -315,7 +314,6 @@ void CloseScene(GameState& game) {
   ClearPicture(game.picLandscape);
   LoadPicture(game.picTile, "art/ts0" + std::to_string(game.HuntArea) + ".bmp");
   LoadPicture(game.picSprites, "art/hs0" + std::to_string(game.DogChoice) + ".bmp");
-  game.HuntPhase = PhaseFieldView;
 }
 
 }  // namespace

@@ -232,6 +232,39 @@ TEST_F(HuntLoopTest, FreedDogPointsACoveyAndFlushIsAccepted) {
   EXPECT_FALSE(game->Hunting);
 }
 
+// A flushing dog puts up the covey it finds without a command: the hunt goes
+// from the field to the shooting scene, then the game bag, then the field.
+TEST_F(HuntLoopTest, AFlushingDogsFindRunsTheSceneThenTheBag) {
+  WriteOpenMap(programDirectory / "field1.map", 56, 72);
+  game->DogChoice = 3;
+  game->random.Seed(5);
+  std::vector<int16_t> phases;
+  SetWaitObserver([&] {
+    const int16_t phase = game->HuntPhase;
+    if (!phases.empty() && phases.back() == phase) return;
+    phases.push_back(phase);
+    if (phase == PhaseShooting) ScheduleKey(ClockInUse().RawSeconds() + 0.5, "escape");
+  });
+  const Point hunt = Middle(layout::kMainScreen[2]);
+  const Point free = Middle(layout::kDogCommand[1]);
+  const double now = ClockInUse().RawSeconds();
+  ScheduleClick(now + 0.05, hunt.x, hunt.y);
+  ScheduleClick(now + 1, free.x, free.y);
+  ScheduleExit(now + 98);
+  RunFor(99);
+  SetWaitObserver(nullptr);
+
+  EXPECT_GE(game->Kennel[2].CoveysFound, 1);
+  const auto shooting = std::find(phases.begin(), phases.end(), PhaseShooting);
+  ASSERT_NE(shooting, phases.end()) << "no flush ran";
+  EXPECT_TRUE(std::all_of(phases.begin(), shooting, [](int16_t p) { return p == PhaseFieldView; }));
+  ASSERT_GE(phases.end() - shooting, 3);
+  EXPECT_EQ(shooting[1], PhaseGameBag);
+  EXPECT_EQ(shooting[2], PhaseFieldView);
+  for (const SoundStart& sound : SoundHistory()) EXPECT_NE(sound.path, "audio/dc4.wav");
+  EXPECT_FALSE(game->Hunting);
+}
+
 // The same hunt on to a shot: the flushed flock's first flying bird is put
 // under the sight as the trigger is pulled, so the shot must bring it down
 // into the bag, which then shows until the field comes back.

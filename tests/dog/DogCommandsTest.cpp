@@ -87,29 +87,28 @@ TEST_F(DogCommandsTest, EachCommandActsOnlyInTheStatesItFits) {
     int16_t stateBefore;
     int16_t state;
     int16_t ticks;
-    int16_t phase;
-    bool obeyed;
+    CommandOutcome outcome;
   } cases[] = {
-      {kPawStay, DogPointing, DogStaying, kTicksBefore, PhaseFieldView, true},
-      {kPawStay, DogHunting, DogStaying, kTicksBefore, PhaseFieldView, true},
-      {kPawStay, DogStaying, DogStaying, kTicksBefore, PhaseFieldView, true},
-      {kPawHunt, DogHunting, DogHunting, kTicksBefore, PhaseFieldView, false},
-      {kPawHunt, DogCasting, DogCasting, 32, PhaseFieldView, true},
-      {kPawHunt, DogPointing, DogCasting, 32, PhaseFieldView, true},
-      {kPawHunt, DogWaiting, DogCasting, 32, PhaseFieldView, true},
-      {kPawCome, DogComing, DogComing, kTicksBefore, PhaseFieldView, false},
-      {kPawCome, DogCalled, DogCalled, 32, PhaseFieldView, true},
-      {kPawCome, DogHunting, DogCalled, 32, PhaseFieldView, true},
-      {kPawCome, DogPointing, DogCalled, 32, PhaseFieldView, true},
-      {kPawHeel, DogWaiting, DogHeeling, kTicksBefore, PhaseFieldView, true},
-      {kPawHeel, DogHeeling, DogHeeling, kTicksBefore, PhaseFieldView, false},
-      {kPawHeel, DogPointing, DogPointing, kTicksBefore, PhaseFieldView, false},
-      {kPawHeel, DogComing, DogComing, kTicksBefore, PhaseFieldView, false},
-      {kPawHeel, DogStaying, DogStaying, kTicksBefore, PhaseFieldView, false},
-      {kPawFlush, DogPointing, DogStaying, kTicksBefore, PhaseFlushDue, true},
-      {kPawFlush, DogHunting, DogHunting, kTicksBefore, PhaseFieldView, true},
-      {kPawFlush, DogStaying, DogStaying, kTicksBefore, PhaseFieldView, true},
-      {kPawFlush, DogWaiting, DogWaiting, kTicksBefore, PhaseFieldView, true},
+      {kPawStay, DogPointing, DogStaying, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawStay, DogHunting, DogStaying, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawStay, DogStaying, DogStaying, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawHunt, DogHunting, DogHunting, kTicksBefore, CommandOutcome::Refused},
+      {kPawHunt, DogCasting, DogCasting, 32, CommandOutcome::Obeyed},
+      {kPawHunt, DogPointing, DogCasting, 32, CommandOutcome::Obeyed},
+      {kPawHunt, DogWaiting, DogCasting, 32, CommandOutcome::Obeyed},
+      {kPawCome, DogComing, DogComing, kTicksBefore, CommandOutcome::Refused},
+      {kPawCome, DogCalled, DogCalled, 32, CommandOutcome::Obeyed},
+      {kPawCome, DogHunting, DogCalled, 32, CommandOutcome::Obeyed},
+      {kPawCome, DogPointing, DogCalled, 32, CommandOutcome::Obeyed},
+      {kPawHeel, DogWaiting, DogHeeling, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawHeel, DogHeeling, DogHeeling, kTicksBefore, CommandOutcome::Refused},
+      {kPawHeel, DogPointing, DogPointing, kTicksBefore, CommandOutcome::Refused},
+      {kPawHeel, DogComing, DogComing, kTicksBefore, CommandOutcome::Refused},
+      {kPawHeel, DogStaying, DogStaying, kTicksBefore, CommandOutcome::Refused},
+      {kPawFlush, DogPointing, DogStaying, kTicksBefore, CommandOutcome::FlushCalled},
+      {kPawFlush, DogHunting, DogHunting, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawFlush, DogStaying, DogStaying, kTicksBefore, CommandOutcome::Obeyed},
+      {kPawFlush, DogWaiting, DogWaiting, kTicksBefore, CommandOutcome::Obeyed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("command " + std::to_string(c.command) + " in state " +
@@ -117,20 +116,21 @@ TEST_F(DogCommandsTest, EachCommandActsOnlyInTheStatesItFits) {
     Restart();
     game->Dog.State = c.stateBefore;
 
-    lblDogCommand_MouseDown(*game, c.command);
+    EXPECT_EQ(lblDogCommand_MouseDown(*game, c.command), c.outcome);
 
+    const bool obeyed = c.outcome != CommandOutcome::Refused;
     EXPECT_EQ(game->Dog.State, c.state);
     EXPECT_EQ(game->Dog.Ticks, c.ticks);
-    EXPECT_EQ(game->HuntPhase, c.phase);
-    EXPECT_EQ(game->WalkSoundHabitat, c.obeyed ? 10 : kHabitatBefore);
-    if (c.obeyed) {
+    EXPECT_EQ(game->HuntPhase, PhaseFieldView) << "the dispatcher moves the hunt on";
+    EXPECT_EQ(game->WalkSoundHabitat, obeyed ? 10 : kHabitatBefore);
+    if (obeyed) {
       ASSERT_EQ(SoundHistory().size(), 1u);
       EXPECT_EQ(SoundHistory()[0].path, "audio/dc" + std::to_string(c.command) + ".wav");
       EXPECT_EQ(SoundHistory()[0].mode, SoundMode::Wait);
     } else {
       EXPECT_TRUE(SoundHistory().empty());
     }
-    EXPECT_EQ(DifferingPixels(PanelWithButtons(c.obeyed ? c.command : kAllDark)), 0);
+    EXPECT_EQ(DifferingPixels(PanelWithButtons(obeyed ? c.command : kAllDark)), 0);
   }
 }
 

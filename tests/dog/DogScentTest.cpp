@@ -182,7 +182,7 @@ TEST_F(DogScentTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   }();
   game->random.Seed(kSeed);
 
-  DogSearchForCovey(*game);
+  EXPECT_FALSE(DogSearchForCovey(*game));
 
   EXPECT_TRUE(Fields(game->Dog) == Fields(dogBefore));
   EXPECT_EQ(game->DogMoving, kTrue);
@@ -195,17 +195,15 @@ TEST_F(DogScentTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   EXPECT_EQ(game->random.Next(), nextDraw);
 }
 
-// Dogs 1 and 2 hold the point and leave the phase alone; dogs 3 and 4 make
-// the flush due at once. Only the finder's kennel entry counts the find. A
-// choice outside the kennel counts as dog 1.
+// Dogs 1 and 2 hold the point; dogs 3 and 4 call for the flush at once. Only the finder's kennel
+// entry counts the find. A choice outside the kennel counts as dog 1.
 TEST_F(DogScentTest, EachDogCountsItsFindAndDogsThreeAndFourFlushAtOnce) {
   const struct {
     int16_t choice;
     int16_t countedDog;
-    int16_t phase;
+    bool flushNow;
   } cases[] = {
-      {1, 1, PhaseFieldView}, {2, 2, PhaseFieldView}, {3, 3, PhaseFlushDue},
-      {4, 4, PhaseFlushDue},  {0, 1, PhaseFieldView}, {7, 1, PhaseFieldView},
+      {1, 1, false}, {2, 2, false}, {3, 3, true}, {4, 4, true}, {0, 1, false}, {7, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("dog choice " + std::to_string(c.choice));
@@ -214,10 +212,10 @@ TEST_F(DogScentTest, EachDogCountsItsFindAndDogsThreeAndFourFlushAtOnce) {
     Place({{5, {39, 40}, 3}});
     const auto before = game->Kennel;
 
-    DogSearchForCovey(*game);
+    EXPECT_EQ(DogSearchForCovey(*game), c.flushNow);
 
     EXPECT_EQ(game->Dog.State, DogPointing);
-    EXPECT_EQ(game->HuntPhase, c.phase);
+    EXPECT_EQ(game->HuntPhase, PhaseFieldView) << "the hunt loop moves the hunt on";
     EXPECT_EQ(game->DogChoice, c.countedDog);
     for (size_t entry = 0; entry < 4; ++entry) {
       DogRecord expected = before[entry];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "birds/CoveySearch.h"
+#include "core/HuntFrames.h"
 #include "core/StoredPictures.h"
 #include "hunter/CoveyBump.h"
 #include "hunter/Walking.h"
@@ -123,11 +124,10 @@ TEST_F(CoveyBumpTest, FirstCoveyInScanOrderIsFoundAndTheHunterTurnsToIt) {
     Restart();
     Place(c.coveys);
 
-    HunterSearchForCovey(*game);
+    EXPECT_TRUE(HunterSearchForCovey(*game)) << "the covey must flush";
 
     EXPECT_EQ(game->FoundCovey, c.found);
     EXPECT_EQ(game->HunterFacing, c.facing);
-    EXPECT_EQ(game->HuntPhase, PhaseFlushDue);
     for (int index = 0; index < 11; ++index) {
       EXPECT_EQ(game->Coveys[size_t(index)].Found, index == c.found ? kTrue : kFalse) << index;
     }
@@ -151,7 +151,7 @@ TEST_F(CoveyBumpTest, NothingChangesWithoutACoveyWithBirdsBeside) {
   }();
   game->random.Seed(kSeed);
 
-  HunterSearchForCovey(*game);
+  EXPECT_FALSE(HunterSearchForCovey(*game));
 
   EXPECT_EQ(game->FoundCovey, 9);
   EXPECT_EQ(game->HuntPhase, PhaseFieldView);

@@ -9,6 +9,7 @@
 
 #include "birds/Coveys.h"
 #include "core/EventDispatch.h"
+#include "core/HuntPhases.h"
 #include "core/StoredPictures.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -111,9 +112,11 @@ class ShootingSceneTest : public GameTest {
     snapshots.push_back(std::move(snapshot));
   }
 
-  // Runs a scene that Esc ends at `escapeAt` seconds unless it ends first.
+  // Runs a scene that Esc ends at `escapeAt` seconds unless it ends first,
+  // in the shooting phase the hunt loop opens it in.
   void RunScene(double escapeAt = 30) {
     ScheduleKey(escapeAt, "escape");
+    MoveToShooting(*game);
     DrawShootingScreen(*game);
   }
 
@@ -294,7 +297,6 @@ TEST_F(ShootingSceneTest, EscapeKeepsTheSurvivorsAndTheCoveyFliesAway) {
   EXPECT_EQ(covey.TileX, kHabitatX);
   EXPECT_EQ(covey.TileY, kHabitatY);
   EXPECT_EQ(covey.Mode, CoveyWalking);
-  EXPECT_EQ(game->HuntPhase, PhaseFieldView);
 }
 
 TEST_F(ShootingSceneTest, CoveyShotOutStaysWhereItWas) {
@@ -378,7 +380,6 @@ TEST_F(ShootingSceneTest, RunsWithoutItsPicturesAndSounds) {
   std::filesystem::remove(programDirectory / "art");
   std::filesystem::remove(programDirectory / "audio");
   RunScene(0.5);
-  EXPECT_EQ(game->HuntPhase, PhaseFieldView);
   EXPECT_EQ(game->picWork.width, 544);
   EXPECT_GE(PointerCount(), 0);
 }
