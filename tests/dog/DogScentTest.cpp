@@ -109,9 +109,8 @@ class DogScentTest : public ::testing::Test {
   std::unique_ptr<GameState> game;
 };
 
-// The 3x3 block is scanned column by column from the west, each column from
-// the north, each tile's coveys by index; coveys without birds are passed
-// over. The dog turns towards the covey it points.
+// The dog points the first covey of the shared scan (its order is tested
+// with the scan) and turns towards it.
 TEST_F(DogScentTest, FirstCoveyInScanOrderIsPointedAndTheDogTurnsToIt) {
   const struct {
     const char* name;
@@ -120,18 +119,7 @@ TEST_F(DogScentTest, FirstCoveyInScanOrderIsPointedAndTheDogTurnsToIt) {
     int16_t facing;
   } cases[] = {
       {"west column first", {{0, {41, 39}, 3}, {1, {39, 41}, 3}}, 1, 5},
-      {"north first in a column", {{0, {40, 41}, 3}, {1, {40, 39}, 3}}, 1, 0},
-      {"lower index on one tile", {{7, {41, 40}, 2}, {3, {41, 40}, 2}}, 3, 2},
-      {"no birds, on the dog's tile", {{0, {40, 40}, 0}, {5, {41, 41}, 2}}, 5, 3},
-      {"no birds in the west column", {{0, {39, 39}, 0}, {2, {41, 39}, 1}}, 2, 1},
       {"on the dog's tile: facing kept", {{2, {40, 40}, 4}, {1, {41, 40}, 4}}, 2, kKept},
-      {"north-west", {{4, {39, 39}, 1}}, 4, 7},
-      {"west", {{4, {39, 40}, 1}}, 4, 6},
-      {"south-west", {{4, {39, 41}, 1}}, 4, 5},
-      {"south", {{4, {40, 41}, 1}}, 4, 4},
-      {"north", {{4, {40, 39}, 1}}, 4, 0},
-      {"east", {{10, {41, 40}, 1}}, 10, 2},
-      {"north-east", {{4, {41, 39}, 1}}, 4, 1},
       {"south-east", {{4, {41, 41}, 1}}, 4, 3},
   };
   for (const auto& c : cases) {
@@ -277,33 +265,30 @@ TEST_F(DogScentTest, KennelCountersSaturate) {
   }
 }
 
-// Birds 1 to Count get spots of 0..32 drawn X then Y, rounded halves to even;
-// entry 0, the entries after Count and every other field are kept.
+// The covey the dog points is marked: its birds get their spots as the
+// shared marking draws them, and everything else of the flock is kept.
 TEST_F(DogScentTest, BirdsOfTheCoveyGetRandomSpots) {
-  for (const int16_t count : {int16_t(1), int16_t(3), int16_t(7)}) {
-    SCOPED_TRACE("count " + std::to_string(count));
-    Restart();
-    Place({{6, {39, 40}, count}});
-    const std::array<FlushBird, 9> before = game->Flock;
+  const int16_t count = 3;
+  Place({{6, {39, 40}, count}});
+  const std::array<FlushBird, 9> before = game->Flock;
 
-    DogSearchForCovey(*game);
+  DogSearchForCovey(*game);
 
-    game->random.Seed(kSeed);
-    for (int bird = 0; bird < 9; ++bird) {
-      SCOPED_TRACE("bird " + std::to_string(bird));
-      FlushBird expected = before[size_t(bird)];
-      if (bird >= 1 && bird <= count) {
-        expected.SpotX = int16_t(std::nearbyint(double(game->random.Next()) * 32));
-        expected.SpotY = int16_t(std::nearbyint(double(game->random.Next()) * 32));
-        EXPECT_GE(game->Flock[size_t(bird)].SpotX, 0);
-        EXPECT_LE(game->Flock[size_t(bird)].SpotX, 32);
-        EXPECT_GE(game->Flock[size_t(bird)].SpotY, 0);
-        EXPECT_LE(game->Flock[size_t(bird)].SpotY, 32);
-      }
-      EXPECT_TRUE(Fields(game->Flock[size_t(bird)]) == Fields(expected));
+  game->random.Seed(kSeed);
+  for (int bird = 0; bird < 9; ++bird) {
+    SCOPED_TRACE("bird " + std::to_string(bird));
+    FlushBird expected = before[size_t(bird)];
+    if (bird >= 1 && bird <= count) {
+      expected.SpotX = int16_t(std::nearbyint(double(game->random.Next()) * 32));
+      expected.SpotY = int16_t(std::nearbyint(double(game->random.Next()) * 32));
+      EXPECT_GE(game->Flock[size_t(bird)].SpotX, 0);
+      EXPECT_LE(game->Flock[size_t(bird)].SpotX, 32);
+      EXPECT_GE(game->Flock[size_t(bird)].SpotY, 0);
+      EXPECT_LE(game->Flock[size_t(bird)].SpotY, 32);
     }
-    EXPECT_EQ(game->Coveys[6].Count, count);
+    EXPECT_TRUE(Fields(game->Flock[size_t(bird)]) == Fields(expected));
   }
+  EXPECT_EQ(game->Coveys[6].Count, count);
 }
 
 }  // namespace
