@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "shooting/Hits.h"
 #include "state/Numbers.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -184,7 +185,7 @@ std::vector<ExpectedFeather> ExpectedBurst(float shotX, float shotY, int side, i
     ExpectedFeather expected;
     expected.angle = FloorToInt(Rnd() * 180.0) + 10;
     const double speed = Rnd() * 4.0;
-    const double radians = expected.angle * 3.141 / 180;
+    const double radians = expected.angle * kGamePi / 180;
     Feather& feather = expected.feather;
     feather.X = shotX;
     feather.Y = shotY;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -26,13 +27,16 @@ std::vector<PictureSize> ExpectedPictures() {
   std::vector<PictureSize> pictures;
   for (const char* screen : {"logo1", "logo2", "if00", "if05", "ifbs", "if06", "help00", "help01",
                              "help02", "help03", "help04", "10c"}) {
-    pictures.push_back({std::string("art/") + screen + ".bmp", 640, 480});
+    pictures.push_back(
+        {std::string("art/") + screen + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int gun = 0; gun <= 6; ++gun) {
-    pictures.push_back({"art/ifg0" + std::to_string(gun) + ".bmp", 640, 480});
+    pictures.push_back(
+        {"art/ifg0" + std::to_string(gun) + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int dog = 1; dog <= 4; ++dog) {
-    pictures.push_back({"art/ifd0" + std::to_string(dog) + ".bmp", 640, 480});
+    pictures.push_back(
+        {"art/ifd0" + std::to_string(dog) + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int area = 1; area <= 3; ++area) {
     pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 1024, 480});
@@ -50,7 +54,7 @@ std::vector<PictureSize> ExpectedPictures() {
     pictures.push_back({"art/gs0" + std::to_string(gun) + ".bmp", 350, 540});
   }
   pictures.push_back({"stored/alpha.bmp", 640, 348});
-  pictures.push_back({"stored/panel.bmp", 640, 480});
+  pictures.push_back({"stored/panel.bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   return pictures;
 }
 
@@ -80,7 +84,8 @@ std::string Contents(const fs::path& file) {
 
 TEST(ContentFiles, ASecondRunWritesTheSameBytes) {
 #ifdef THISTLEBROOK_CONTENT_COPIED
-  GTEST_SKIP() << "this build copies its content from a normal build, whose tests run the generator";
+  GTEST_SKIP()
+      << "this build copies its content from a normal build, whose tests run the generator";
 #endif
   const fs::path again =
       fs::temp_directory_path() / ("thistlebrook-again-" + std::to_string(getpid()));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr int kFrames = 8;
 constexpr int kFacings = 8;
 constexpr int kEast = 2;
 constexpr int kWest = 6;
-constexpr int kStatusTop = 800;
-constexpr int kStatusWidth = 128;
-constexpr int kStatusHeight = 96;
+constexpr int kStatusTop = sheet::kStatusPicturesTop;
+constexpr int kStatusWidth = sheet::kStatusPictureWidth;
+constexpr int kStatusHeight = sheet::kStatusPictureHeight;
 constexpr int kStatusPictures = 5;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -41,8 +42,9 @@ struct Block {
   double most;
 };
 
-constexpr Block kHunter{"hunter", 0, 50, 400, 0.10, 0.60};
-constexpr Block kDog{"dog", 400, 48, 384, 0.08, 0.60};
+constexpr Block kHunter{"hunter", 0, sheet::kHunterSize, sheet::kHunterMaskOffset, 0.10, 0.60};
+constexpr Block kDog{"dog", sheet::kDogSheetLeft, sheet::kDogSize, sheet::kDogMaskOffset, 0.08,
+                     0.60};
 constexpr Block kBlocks[] = {kHunter, kDog};
 
 struct SurfaceRelease {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kFirst = -9;
 constexpr int kLast = 136;
 constexpr int kSide = kLast - kFirst + 1;
 constexpr int kRecordBytes = 10;
-constexpr int kTile = 32;
+constexpr int kTile = sheet::kTileSize;
 
 struct MapRecord {
   int sheetX = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -43,8 +44,8 @@ class StoredPicturesTest : public ::testing::Test {
     ASSERT_TRUE(alpha && panel) << "stored pictures missing in " << BuildDirectory();
     ASSERT_EQ(alpha->w, 640);
     ASSERT_EQ(alpha->h, 348);
-    ASSERT_EQ(panel->w, 640);
-    ASSERT_EQ(panel->h, 480);
+    ASSERT_EQ(panel->w, sheet::kSceneWidth);
+    ASSERT_EQ(panel->h, sheet::kSceneHeight);
   }
 
   // Counts the pixels of the rectangle that differ between two pictures.
@@ -136,7 +137,8 @@ std::vector<SpritePair> SpritePairs() {
     for (int plumage = 0; plumage < 2; ++plumage)
       pairs.push_back(
           {"icon of species " + std::to_string(species) + " plumage " + std::to_string(plumage),
-           {species * 64 + plumage * 32, 252, 32, 48},
+           {species * 64 + plumage * sheet::kBirdIconWidth, 252, sheet::kBirdIconWidth,
+            sheet::kBirdIconHeight},
            300});
   return pairs;
 }
@@ -171,7 +173,7 @@ TEST_F(StoredPicturesTest, FeatherSourcesShowTheBirdsBody) {
         int sheetX = species * 64 + x;
         EXPECT_NE(PixelAt(alpha.get(), sheetX, y), kBlack)
             << "species " << species << " at " << x << "," << y;
-        EXPECT_EQ(PixelAt(alpha.get(), sheetX, y + 48), kBlack)
+        EXPECT_EQ(PixelAt(alpha.get(), sheetX, y + sheet::kBirdIconHeight), kBlack)
             << "species " << species << " mask at " << x << "," << y;
       }
     }
@@ -179,21 +181,24 @@ TEST_F(StoredPicturesTest, FeatherSourcesShowTheBirdsBody) {
 }
 
 TEST_F(StoredPicturesTest, PanelShowsTheSheetsDarkButtonsExactly) {
+  constexpr int kSize = sheet::kPawButtonSize;
   for (int i = 0; i < 5; ++i) {
     Rect button = layout::kDogCommand[i];
     Point place{button.left, button.top};
-    EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{50 * i, 84}, 50, 50), 0)
+    EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{kSize * i, 84}, kSize, kSize),
+              0)
         << "paw button " << i;
-    EXPECT_GT(
-        DifferingPixels(alpha.get(), Point{50 * i, 84}, alpha.get(), Point{50 * i, 134}, 50, 50),
-        500)
+    EXPECT_GT(DifferingPixels(alpha.get(), Point{kSize * i, 84}, alpha.get(), Point{kSize * i, 134},
+                              kSize, kSize),
+              500)
         << "paw button " << i << " does not light up";
   }
   Rect view = layout::kPlayScreen[1];
   Point place{view.left, view.top};
-  EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{250, 134}, 50, 50), 0)
+  EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{250, 134}, kSize, kSize), 0)
       << "the panel shows Map View";
-  EXPECT_GT(DifferingPixels(alpha.get(), Point{250, 84}, alpha.get(), Point{250, 134}, 50, 50), 200)
+  EXPECT_GT(
+      DifferingPixels(alpha.get(), Point{250, 84}, alpha.get(), Point{250, 134}, kSize, kSize), 200)
       << "Field View and Map View look alike";
 }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -18,13 +19,13 @@ namespace {
 // The sheet's layout, which the map files point into.
 constexpr int kSheetWidth = 1024;
 constexpr int kSheetHeight = 480;
-constexpr int kTile = 32;
+constexpr int kTile = sheet::kTileSize;
 constexpr int kTerrains = 9;
 constexpr int kVariations = 2;
 constexpr int kEdgeMasks = 16;
-constexpr int kSprite = 96;
-constexpr int kSpriteImageTop = 288;
-constexpr int kSpriteMaskTop = 384;
+constexpr int kSprite = sheet::kCoverSpriteSize;
+constexpr int kSpriteImageTop = sheet::kCoverImageTop;
+constexpr int kSpriteMaskTop = sheet::kCoverMaskTop;
 constexpr int kSprites = 10;
 constexpr int kGround = 0;
 
