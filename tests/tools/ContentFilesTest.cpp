@@ -1,17 +1,19 @@
 // Every picture and map the generator makes is there at the size the game
 // relies on, and a second run writes the same bytes.
-#include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -60,12 +62,11 @@ std::vector<PictureSize> ExpectedPictures() {
 
 TEST(ContentFiles, EveryPictureHasItsSize) {
   for (const PictureSize& expected : ExpectedPictures()) {
-    SDL_Surface* picture = SDL_LoadBMP((BuildDirectory() / expected.file).string().c_str());
-    ASSERT_NE(picture, nullptr) << expected.file;
-    EXPECT_EQ(picture->w, expected.width) << expected.file;
-    EXPECT_EQ(picture->h, expected.height) << expected.file;
-    EXPECT_EQ(picture->format->BitsPerPixel, 24) << expected.file;
-    SDL_FreeSurface(picture);
+    const std::optional<Picture> picture = BuiltPicture(expected.file);
+    ASSERT_TRUE(picture) << expected.file;
+    EXPECT_EQ(picture->width, expected.width) << expected.file;
+    EXPECT_EQ(picture->height, expected.height) << expected.file;
+    EXPECT_EQ(picture->bitsPerPixel, 24) << expected.file;
   }
 }
 
