@@ -2,6 +2,8 @@
 // plain pixels for the tests to measure.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +31,28 @@ std::optional<Picture> ReadPicture(const std::filesystem::path& file);
 // A picture the build wrote, by its path below the build folder, such as
 // "art/hs01.bmp".
 std::optional<Picture> BuiltPicture(const std::string& relativePath);
+
+// A built picture that a test checks, and what its failures call it.
+struct BuiltFile {
+  std::string name;  // such as "species 3"
+  std::string path;  // below the build folder, such as "art/bs3.bmp"
+};
+
+// Runs `check(name, picture)` on each file's picture in turn. A picture that
+// cannot be read or is not `width` x `height` fails without keeping the others
+// from being checked, and so does a fatal failure inside `check`.
+template <typename Check>
+void ForEachBuiltPicture(const std::vector<BuiltFile>& files, int width, int height, Check check) {
+  for (const BuiltFile& file : files) {
+    const std::optional<Picture> picture = BuiltPicture(file.path);
+    if (!picture || picture->width != width || picture->height != height) {
+      ADD_FAILURE() << file.name << ": " << file.path << " cannot be read or is not " << width
+                    << "x" << height;
+      continue;
+    }
+    check(file.name, *picture);
+  }
+}
 
 // A pixel's three channels, 0..255 each.
 struct Rgb {
