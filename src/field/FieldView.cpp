@@ -24,9 +24,9 @@ using sheet::kDogSheetLeft;
 using sheet::kDogSize;
 constexpr int kDogDrawShift = -10;
 
-constexpr int kCoverSize = 96;
-constexpr int kCoverImageTop = 288;
-constexpr int kCoverMaskTop = 384;
+constexpr int kCoverSize = sheet::kCoverSpriteSize;
+using sheet::kCoverImageTop;
+using sheet::kCoverMaskTop;
 
 constexpr int kMarkerSize = 8;
 constexpr int kMarkerX = 300;

@@ -7,11 +7,12 @@
 #include <array>
 
 #include "platform/Geometry.h"
+#include "state/SheetLayout.h"
 
 namespace layout {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = sheet::kSceneWidth;
+constexpr int kScreenHeight = sheet::kSceneHeight;
 
 // Main menu, lblMainScreen(0..9).
 constexpr std::array<Rect, 10> kMainScreen = {{

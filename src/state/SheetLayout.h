@@ -16,6 +16,12 @@ constexpr int kFieldViewTiles = 17;
 constexpr int kFieldWorkSize = kFieldViewTiles * kTileSize;  // 544
 constexpr int kFieldShownSize = 480;
 
+// An area's tile sheet art/ts0<area>.bmp: the 32x32 ground tiles above, then
+// the cover sprites, 96x96 each across the row at y 288, their masks at y 384.
+constexpr int kCoverSpriteSize = 96;
+constexpr int kCoverImageTop = 288;
+constexpr int kCoverMaskTop = 384;
+
 // The hunter-and-dog sheet art/hs0<d>.bmp: the hunter's 50x50 cells (walk
 // frame across, facing down) with their masks 400 pixels lower, the dog's
 // 48x48 cells from x 400 with their masks 384 pixels lower, and the dog's
@@ -32,6 +38,7 @@ constexpr int kStatusPictureHeight = 96;
 // The stored sheet: 50x50 paw buttons, 32x48 bird icons.
 constexpr int kPawButtonSize = 50;
 constexpr int kBirdIconWidth = 32;
+constexpr int kBirdIconHeight = 48;
 
 }  // namespace sheet
 

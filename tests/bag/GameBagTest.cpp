@@ -14,13 +14,14 @@
 #include "platform/Surface.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
 
 constexpr uint32_t kScribble = 0x123456u;
-constexpr int kIconWidth = 32;
-constexpr int kIconHeight = 48;
+constexpr int kIconWidth = sheet::kBirdIconWidth;
+constexpr int kIconHeight = sheet::kBirdIconHeight;
 
 class GameBagTest : public GameTest {
  protected:

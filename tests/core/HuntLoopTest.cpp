@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -93,8 +94,8 @@ TEST_P(HuntInEachAreaTest, RunsUntilExitThenSavesTheKennelAndStopsTheAmbience) {
   EXPECT_EQ(game->HuntArea, area);
   EXPECT_TRUE(SamePicture(game->picTile, "art/ts0" + std::to_string(area) + ".bmp"));
   EXPECT_TRUE(SamePicture(game->picSprites, "art/hs02.bmp"));
-  EXPECT_EQ(game->picWork.width, 544);
-  EXPECT_EQ(game->picWork.height, 544);
+  EXPECT_EQ(game->picWork.width, sheet::kFieldWorkSize);
+  EXPECT_EQ(game->picWork.height, sheet::kFieldWorkSize);
   // Back on the main menu as it was, with the hunt's count saved.
   EXPECT_FALSE(game->Hunting);
   EXPECT_TRUE(game->picMain.visible);
@@ -196,7 +197,8 @@ TEST_F(HuntLoopTest, ExitDuringAWalkStopsItAndStartsNoSecondHunt) {
   const Point hunt = Middle(layout::kMainScreen[2]);
   const double now = ClockInUse().RawSeconds();
   ScheduleClick(now + 0.05, hunt.x, hunt.y);
-  ScheduleClick(now + 0.5, 224 + 16 - 4 * 32, 224 + 16);
+  constexpr int kTile = sheet::kTileSize;
+  ScheduleClick(now + 0.5, 224 + kTile / 2 - 4 * kTile, 224 + kTile / 2);
   ScheduleExit(now + 1.0);
   ScheduleClick(now + 1.05, hunt.x, hunt.y);
   RunFor(4);

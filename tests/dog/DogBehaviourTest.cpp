@@ -16,6 +16,7 @@
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -30,8 +31,8 @@ constexpr uint32_t kLeftover = 0x123456u;
 // hanging.
 constexpr int kCallLimit = 1000;
 
-// The paw buttons on picAlpha: dark at y 84, lit at y 134, 50 pixels apart.
-constexpr int kPawSize = 50;
+// The paw buttons on picAlpha: dark at y 84, lit at y 134, side by side.
+constexpr int kPawSize = sheet::kPawButtonSize;
 constexpr int kDarkPawY = 84;
 constexpr int kLitPawY = 134;
 constexpr int kHeelButton = 3;
@@ -153,8 +154,8 @@ class DogBehaviourTest : public GameTest {
 
   int StatusBoxDifferences(int sheetX) const {
     const Rect box = layout::kStatusBox;
-    return Differences(game->picPlay, box.left, box.top, game->picSprites, sheetX, 800, box.width,
-                       box.height);
+    return Differences(game->picPlay, box.left, box.top, game->picSprites, sheetX,
+                       sheet::kStatusPicturesTop, box.width, box.height);
   }
 
   void FillStatusBox() {

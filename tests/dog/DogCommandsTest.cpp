@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "platform/Window.h"
 #include "state/GameState.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr uint32_t kSentinel = 0x123456;
 constexpr int16_t kTicksBefore = 3;
 constexpr int16_t kHabitatBefore = 2;
 constexpr int kAllDark = -1;
-constexpr int kButtonSize = 50;
+constexpr int kButtonSize = sheet::kPawButtonSize;
 
 // Left and top of each button on the hunting surface: Stay, Hunt, Come,
 // Heel, Flush.

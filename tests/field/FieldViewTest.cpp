@@ -14,9 +14,12 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 #include "state/GameState.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
+
+using sheet::kTileSize;
 
 constexpr uint32_t kLeftover = 0x123456u;
 constexpr int kHunterTile = 40;
@@ -47,8 +50,8 @@ struct Model {
   Surface work;
   const GameState& game;
 
-  int CellX(int tileX) const { return 32 * (tileX - game.ViewX); }
-  int CellY(int tileY) const { return 32 * (tileY - game.ViewY); }
+  int CellX(int tileX) const { return kTileSize * (tileX - game.ViewX); }
+  int CellY(int tileY) const { return kTileSize * (tileY - game.ViewY); }
 
   uint32_t& At(int x, int y) { return work.pixels[size_t(y) * size_t(work.width) + size_t(x)]; }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < work.width && y < work.height; }
@@ -58,8 +61,8 @@ struct Model {
       for (int y = game.ViewY; y <= game.ViewY + 16; ++y) {
         if (!OnMap(x, y)) continue;
         const MapCell& cell = game.FieldMap(x, y);
-        for (int j = 0; j < 32; ++j) {
-          for (int i = 0; i < 32; ++i) {
+        for (int j = 0; j < kTileSize; ++j) {
+          for (int i = 0; i < kTileSize; ++i) {
             At(CellX(x) + i, CellY(y) + j) =
                 PixelAt(game.picTile, cell.SheetX + i, cell.SheetY + j);
           }
@@ -81,19 +84,24 @@ struct Model {
   }
 
   void Hunter(int frame) {
-    Sprite(CellX(game.HunterX), CellY(game.HunterY), 50, game.picSprites, 50 * frame,
-           50 * game.HunterFacing, 50 * frame, 50 * game.HunterFacing + 400);
+    constexpr int kSize = sheet::kHunterSize;
+    Sprite(CellX(game.HunterX), CellY(game.HunterY), kSize, game.picSprites, kSize * frame,
+           kSize * game.HunterFacing, kSize * frame,
+           kSize * game.HunterFacing + sheet::kHunterMaskOffset);
   }
 
   void Dog(int x, int y) {
-    const int sheetX = 400 + 48 * game.Dog.Frame;
-    const int sheetY = 48 * game.Dog.Facing;
-    Sprite(x, y, 48, game.picSprites, sheetX, sheetY, sheetX, sheetY + 384);
+    constexpr int kSize = sheet::kDogSize;
+    const int sheetX = sheet::kDogSheetLeft + kSize * game.Dog.Frame;
+    const int sheetY = kSize * game.Dog.Facing;
+    Sprite(x, y, kSize, game.picSprites, sheetX, sheetY, sheetX, sheetY + sheet::kDogMaskOffset);
   }
 
   void Cover(int tileX, int tileY, int sprite) {
-    const int sheetX = 96 * (sprite - 1);
-    Sprite(CellX(tileX) - 32, CellY(tileY) - 32, 96, game.picTile, sheetX, 288, sheetX, 384);
+    constexpr int kSize = sheet::kCoverSpriteSize;
+    const int sheetX = kSize * (sprite - 1);
+    Sprite(CellX(tileX) - kTileSize, CellY(tileY) - kTileSize, kSize, game.picTile, sheetX,
+           sheet::kCoverImageTop, sheetX, sheet::kCoverMaskTop);
   }
 
   void Marker(const Covey& covey, const FlushBird& bird) {
@@ -109,8 +117,8 @@ class FieldViewTest : public GameTest {
     LoadStoredPictures(*game);
     ASSERT_TRUE(LoadPicture(game->picTile, "art/ts01.bmp"));
     ASSERT_TRUE(LoadPicture(game->picSprites, "art/hs01.bmp"));
-    ASSERT_EQ(game->picWork.width, 544);
-    ASSERT_EQ(game->picWork.height, 544);
+    ASSERT_EQ(game->picWork.width, sheet::kFieldWorkSize);
+    ASSERT_EQ(game->picWork.height, sheet::kFieldWorkSize);
     StandHunterAt(kHunterTile, kHunterTile);
     game->HunterFacing = 3;
     // The dog waits well outside the view unless a test brings it in.
@@ -130,8 +138,8 @@ class FieldViewTest : public GameTest {
       for (int cellY = game->ViewY; cellY <= game->ViewY + 16; ++cellY) {
         if (!OnMap(cellX, cellY)) continue;
         MapCell& cell = game->FieldMap(cellX, cellY);
-        cell.SheetX = int16_t(32 * PositiveRemainder(3 * cellX + cellY, 8));
-        cell.SheetY = int16_t(32 * PositiveRemainder(cellX + 2 * cellY, 9));
+        cell.SheetX = int16_t(kTileSize * PositiveRemainder(3 * cellX + cellY, 8));
+        cell.SheetY = int16_t(kTileSize * PositiveRemainder(cellX + 2 * cellY, 9));
       }
     }
     std::fill(game->picWork.pixels.begin(), game->picWork.pixels.end(), kLeftover);
@@ -144,9 +152,10 @@ class FieldViewTest : public GameTest {
   void ExpectFrame(const Model& model) const {
     EXPECT_EQ(game->picWork.pixels, model.work.pixels);
     int differing = 0;
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 480; ++x) {
-        differing += PixelAt(game->picPlay, x, y) != PixelAt(game->picWork, x + 32, y + 32);
+    for (int y = 0; y < sheet::kFieldShownSize; ++y) {
+      for (int x = 0; x < sheet::kFieldShownSize; ++x) {
+        differing +=
+            PixelAt(game->picPlay, x, y) != PixelAt(game->picWork, x + kTileSize, y + kTileSize);
       }
     }
     EXPECT_EQ(differing, 0) << "pixels of the screen's field unlike picWork";
@@ -154,9 +163,9 @@ class FieldViewTest : public GameTest {
 
   // Whether the 50x50 block at the standing hunter's place equals the model's.
   bool HunterBlockMatches(const Model& model) const {
-    for (int y = kStandingPixel; y < kStandingPixel + 50; ++y) {
-      for (int x = kStandingPixel; x < kStandingPixel + 50; ++x) {
-        const size_t index = size_t(y) * 544 + size_t(x);
+    for (int y = kStandingPixel; y < kStandingPixel + sheet::kHunterSize; ++y) {
+      for (int x = kStandingPixel; x < kStandingPixel + sheet::kHunterSize; ++x) {
+        const size_t index = size_t(y) * sheet::kFieldWorkSize + size_t(x);
         if (game->picWork.pixels[index] != model.work.pixels[index]) return false;
       }
     }
@@ -174,8 +183,8 @@ TEST_F(FieldViewTest, StandingHunterIsComposedOnTheGroundAt256AndShownAt224) {
   ExpectFrame(model);
   // The hunter's cell on the screen: the sheet's cell composed on its tile.
   const MapCell& under = game->FieldMap(kHunterTile, kHunterTile);
-  for (int j = 0; j < 32; ++j) {
-    for (int i = 0; i < 32; ++i) {
+  for (int j = 0; j < kTileSize; ++j) {
+    for (int i = 0; i < kTileSize; ++i) {
       const uint32_t ground = PixelAt(game->picTile, under.SheetX + i, under.SheetY + j);
       const uint32_t expected = (ground & PixelAt(game->picSprites, 300 + i, 550 + j)) |
                                 PixelAt(game->picSprites, 300 + i, 150 + j);
@@ -222,25 +231,26 @@ TEST_F(FieldViewTest, StandingPoseChangesWithTheRoundedSeconds) {
 // of a colour of their own in the middle of their 96x96 cells, so that
 // overlapping sprites show which was drawn last.
 Surface SquareCoverSheet() {
-  Surface sheet;
-  sheet.width = 1024;
-  sheet.height = 480;
-  sheet.pixels.resize(size_t(sheet.width) * size_t(sheet.height));
-  for (int y = 0; y < sheet.height; ++y) {
-    for (int x = 0; x < sheet.width; ++x) {
+  constexpr int kSize = sheet::kCoverSpriteSize;
+  Surface tiles;
+  tiles.width = 1024;
+  tiles.height = 480;
+  tiles.pixels.resize(size_t(tiles.width) * size_t(tiles.height));
+  for (int y = 0; y < tiles.height; ++y) {
+    for (int x = 0; x < tiles.width; ++x) {
       uint32_t pixel = (uint32_t(x) * 0x010307u + uint32_t(y) * 0x070301u) & 0xFFFFFFu;
-      if (y >= 288) {
-        const int sprite = x / 96 + 1;
-        const bool inside =
-            x % 96 >= 16 && x % 96 < 80 && (y - 288) % 96 >= 16 && (y - 288) % 96 < 80;
-        const bool mask = y >= 384;
+      if (y >= sheet::kCoverImageTop) {
+        const int sprite = x / kSize + 1;
+        const int down = (y - sheet::kCoverImageTop) % kSize;
+        const bool inside = x % kSize >= 16 && x % kSize < 80 && down >= 16 && down < 80;
+        const bool mask = y >= sheet::kCoverMaskTop;
         pixel =
             mask ? (inside ? 0u : 0xFFFFFFu) : (inside ? 0x200000u * uint32_t(sprite) | 0x40u : 0u);
       }
-      sheet.pixels[size_t(y) * size_t(sheet.width) + size_t(x)] = pixel;
+      tiles.pixels[size_t(y) * size_t(tiles.width) + size_t(x)] = pixel;
     }
   }
-  return sheet;
+  return tiles;
 }
 
 // Cover sprites span their cell's neighbours and lie over the hunter; they

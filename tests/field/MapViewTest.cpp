@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -43,14 +44,14 @@ class MapViewTest : public GameTest {
     GameTest::SetUp();
     ShowHuntingScreen();
     game->picTile = NumberedSheet();
-    ResizeSurface(game->picWork, 544, 544);
+    ResizeSurface(game->picWork, sheet::kFieldWorkSize, sheet::kFieldWorkSize);
     for (int x = kMapMin; x <= kMapMax; ++x) {
       for (int y = kMapMin; y <= kMapMax; ++y) {
         MapCell& cell = game->FieldMap(x, y);
         cell.Passable = 1;
         cell.Habitat = 1;
-        cell.SheetX = int16_t(32 * ((x + 11) % 32));
-        cell.SheetY = int16_t(32 * ((y + 11) % 9));
+        cell.SheetX = int16_t(sheet::kTileSize * ((x + 11) % 32));
+        cell.SheetY = int16_t(sheet::kTileSize * ((y + 11) % 9));
       }
     }
     // Away from the circles, so that cell pixels can be checked exactly.

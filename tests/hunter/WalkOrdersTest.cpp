@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -44,7 +45,9 @@ class WalkOrdersTest : public GameTest {
   }
 
   // The screen pixel in the middle of a field tile while the hunter stands.
-  static float ScreenOf(int tile) { return float((tile - (kHunter - 8) - 1) * 32 + 16); }
+  static float ScreenOf(int tile) {
+    return float((tile - (kHunter - 8) - 1) * sheet::kTileSize + sheet::kTileSize / 2);
+  }
 
   void LeftClick(float x, float y) { picPlay_MouseDown(*game, kLeftButton, 0, x, y); }
 };

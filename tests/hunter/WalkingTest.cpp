@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -65,8 +66,8 @@ class WalkingTest : public GameTest {
     for (int x = 0; x < 128; ++x) {
       for (int y = 0; y < 128; ++y) {
         MapCell& cell = game->FieldMap(x, y);
-        cell.SheetX = int16_t(32 * PositiveRemainder(3 * x + y, 8));
-        cell.SheetY = int16_t(32 * PositiveRemainder(x + 2 * y, 9));
+        cell.SheetX = int16_t(sheet::kTileSize * PositiveRemainder(3 * x + y, 8));
+        cell.SheetY = int16_t(sheet::kTileSize * PositiveRemainder(x + 2 * y, 9));
         cell.Habitat = kGrass;
         cell.Passable = 1;
       }

@@ -2,9 +2,9 @@
 // take them, disabled or hidden ones let them through to their surface, a
 // pressed button holds the mouse, and a release over the pressed control is a
 // click.
-#include <SDL.h>
-
-#include <cstring>
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -14,6 +14,7 @@
 #include "platform/InputScript.h"
 #include "platform/WindowInternal.h"
 #include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -142,22 +143,9 @@ TEST_F(EventRoutingTest, TooltipShowsAfterTheHoverDelay) {
   const auto tooltipShown = [&] {
     const std::string path = (programDirectory / "scene.bmp").string();
     EXPECT_TRUE(SaveSceneBitmap(path));
-    SDL_Surface* image = SDL_LoadBMP(path.c_str());
-    bool found = false;
-    for (int y = 0; image && y < image->h && !found; ++y) {
-      for (int x = 0; x < image->w && !found; ++x) {
-        Uint8 r, g, b;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel,
-                    static_cast<Uint8*>(image->pixels) + y * image->pitch +
-                        x * image->format->BytesPerPixel,
-                    image->format->BytesPerPixel);
-        SDL_GetRGB(pixel, image->format, &r, &g, &b);
-        found = r == 0xFF && g == 0xFF && b == 0xE1;
-      }
-    }
-    SDL_FreeSurface(image);
-    return found;
+    const std::optional<Picture> image = ReadPicture(path);
+    return image &&
+           std::find(image->pixels.begin(), image->pixels.end(), 0xFFFFE1u) != image->pixels.end();
   };
   ScheduleMove(0.1, 120, 110);
   RunFor(0.3);

@@ -13,6 +13,7 @@
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -115,8 +116,8 @@ class GunAdjustmentTest : public GameTest {
     for (const Hotspot& hotspot : game->lblOptionScreen) EXPECT_TRUE(hotspot.enabled);
     EXPECT_TRUE(game->chkFullScreen.visible && game->chkInvertY.visible);
     EXPECT_EQ(game->picMain.pixels, game->picMain.picture);
-    EXPECT_EQ(game->picWork.width, 544);
-    EXPECT_EQ(game->picWork.height, 544);
+    EXPECT_EQ(game->picWork.width, sheet::kFieldWorkSize);
+    EXPECT_EQ(game->picWork.height, sheet::kFieldWorkSize);
     EXPECT_TRUE(game->picLandscape.picture.empty());
     EXPECT_FALSE(PointerHidden());
     EXPECT_TRUE(PointerFree());

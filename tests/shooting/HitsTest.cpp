@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "shooting/Hits.h"
 #include "state/Numbers.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -185,7 +186,7 @@ std::vector<ExpectedFeather> ExpectedBurst(float now, float shotX, float shotY, 
     ExpectedFeather expected;
     expected.angle = FloorToInt(random.Next() * 180.0) + 10;
     const double speed = random.Next() * 4.0;
-    const double radians = expected.angle * 3.141 / 180;
+    const double radians = expected.angle * kGamePi / 180;
     Feather& feather = expected.feather;
     feather.X = shotX;
     feather.Y = shotY;

@@ -23,6 +23,7 @@
 #include "shooting/ShootingScene.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(ShootingSceneTest, FlockLaunchesWithTheDrawsInOrder) {
       SCOPED_TRACE("bird " + std::to_string(i));
       const Launch& launch = launches[size_t(i)];
       const FlushBird& bird = game->Flock[size_t(i)];
-      const double radians = launch.angle * 3.141 / 180;
+      const double radians = launch.angle * kGamePi / 180;
       const bool left = launch.columnBase == 0;
       const float vx = float(std::cos(radians) * launch.speed * (left ? -1 : 1));
       const float vy = float(-std::sin(radians) * launch.speed);
@@ -312,8 +313,8 @@ TEST_F(ShootingSceneTest, CoveyShotOutStaysWhereItWas) {
 TEST_F(ShootingSceneTest, FieldSurfacesAndPointerComeBackAfterTheScene) {
   RunScene(0.5);
 
-  EXPECT_EQ(game->picWork.width, 544);
-  EXPECT_EQ(game->picWork.height, 544);
+  EXPECT_EQ(game->picWork.width, sheet::kFieldWorkSize);
+  EXPECT_EQ(game->picWork.height, sheet::kFieldWorkSize);
   EXPECT_TRUE(game->picLandscape.picture.empty());
   EXPECT_TRUE(game->picTile.pixels == LoadedPixels("art/ts01.bmp"));
   EXPECT_TRUE(game->picSprites.pixels == LoadedPixels("art/hs02.bmp"));
@@ -380,7 +381,7 @@ TEST_F(ShootingSceneTest, RunsWithoutItsPicturesAndSounds) {
   std::filesystem::remove(programDirectory / "art");
   std::filesystem::remove(programDirectory / "audio");
   RunScene(0.5);
-  EXPECT_EQ(game->picWork.width, 544);
+  EXPECT_EQ(game->picWork.width, sheet::kFieldWorkSize);
   EXPECT_GE(PointerCount(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/InputScript.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ constexpr double kGlanceSeconds = 0.25;
 constexpr double kCastingSeconds = 2;
 // A called dog that has not come in by then is not sent to heel.
 constexpr double kMostComingSeconds = 20;
-// A tile of the field view is 32 pixels; the view shows tiles 7 either side
-// of the standing hunter.
-constexpr int kTilePixels = 32;
+// The view shows tiles 7 either side of the standing hunter.
+constexpr int kTilePixels = sheet::kTileSize;
 constexpr int kViewReach = 7;
 // The hunting panel's buttons.
 constexpr size_t kExitButton = 0;

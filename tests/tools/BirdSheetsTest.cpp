@@ -3,20 +3,20 @@
 // drawing can scale and show, wing beats and tumbles that move, climbs that
 // climb, right-flying birds that mirror the left-flying ones, two plumages
 // per species, and empty cells where the game shows nothing.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
+constexpr int kSpecies = 10;
 constexpr int kSheetWidth = 1152;
 constexpr int kSheetHeight = 1024;
 constexpr int kCell = 64;
@@ -34,25 +34,15 @@ constexpr int kLargestCell = 66;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-struct SurfaceRelease {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
-std::filesystem::path SheetFile(int species) {
-  return BuildDirectory() / "art" / ("bs" + std::to_string(species) + ".bmp");
+std::string SheetFile(int species) {
+  return "art/bs" + std::to_string(species) + ".bmp";
 }
 
-Picture LoadSheet(int species) {
-  Picture loaded(SDL_LoadBMP(SheetFile(species).string().c_str()));
-  if (!loaded) return nullptr;
-  return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-uint32_t Colour(const SDL_Surface* sheet, int x, int y) {
-  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sheet->pixels) +
-                                                      y * sheet->pitch);
-  return row[x] & 0xFFFFFFu;
+std::vector<BuiltFile> Sheets() {
+  std::vector<BuiltFile> sheets;
+  for (int species = 1; species <= kSpecies; ++species)
+    sheets.push_back({"species " + std::to_string(species), SheetFile(species)});
+  return sheets;
 }
 
 // One cell of the sheet: `row` 0..3 within the plumage's group (three
@@ -102,18 +92,17 @@ std::vector<Cell> UnusedCells() {
 // A cell's colours row by row.
 using Pixels = std::vector<uint32_t>;
 
-Pixels Area(const SDL_Surface* sheet, int left, int top) {
-  Pixels area;
-  for (int y = top; y < top + kCell; ++y)
-    for (int x = left; x < left + kCell; ++x) area.push_back(Colour(sheet, x, y));
-  return area;
+Pixels ImageOf(const Picture& sheet, Cell cell) {
+  return sheet.Area(cell.Left(), cell.Top(), kCell, kCell);
+}
+Pixels MaskOf(const Picture& sheet, Cell cell) {
+  return sheet.Area(cell.Left(), cell.Top() + kMaskTop, kCell, kCell);
 }
 
-Pixels ImageOf(const SDL_Surface* sheet, Cell cell) {
-  return Area(sheet, cell.Left(), cell.Top());
-}
-Pixels MaskOf(const SDL_Surface* sheet, Cell cell) {
-  return Area(sheet, cell.Left(), cell.Top() + kMaskTop);
+// Runs `check(species, sheet)` on every species' sheet of the grid's size.
+template <typename Check>
+void ForEachSheet(Check check) {
+  ForEachBuiltPicture(Sheets(), kSheetWidth, kSheetHeight, check);
 }
 
 // The mask moved right and down, white coming in at the edges.
@@ -174,146 +163,155 @@ double Steepness(const Pixels& mask) {
   return right < left ? 0 : double(bottom - top + 1) / double(right - left + 1);
 }
 
-class BirdSheetTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    sheet = LoadSheet(GetParam());
-    ASSERT_TRUE(sheet) << SDL_GetError();
+TEST(BirdSheets, AreTwentyFourBitPicturesOfTheGridsSize) {
+  for (int species = 1; species <= kSpecies; ++species) {
+    std::optional<Picture> sheet = BuiltPicture(SheetFile(species));
+    if (!sheet) {
+      ADD_FAILURE() << "species " << species << ": " << SheetFile(species) << " cannot be read";
+      continue;
+    }
+    EXPECT_EQ(sheet->bitsPerPixel, 24) << "species " << species;
+    EXPECT_EQ(sheet->width, kSheetWidth) << "species " << species;
+    EXPECT_EQ(sheet->height, kSheetHeight) << "species " << species;
   }
-
-  Pixels Image(Cell cell) const { return ImageOf(sheet.get(), cell); }
-  Pixels Mask(Cell cell) const { return MaskOf(sheet.get(), cell); }
-
-  Picture sheet;
-};
-
-TEST_P(BirdSheetTest, IsATwentyFourBitPictureOfTheGridsSize) {
-  Picture file(SDL_LoadBMP(SheetFile(GetParam()).string().c_str()));
-  ASSERT_TRUE(file) << SDL_GetError();
-  EXPECT_EQ(file->format->BitsPerPixel, 24);
-  EXPECT_EQ(sheet->w, kSheetWidth);
-  EXPECT_EQ(sheet->h, kSheetHeight);
 }
 
 // The game ANDs the mask and ORs the image: a grey mask pixel or a colour
 // outside the mask smears the landscape, and a masked pixel left black (or
 // a mask out of line with its image) punches a hole in the bird.
-TEST_P(BirdSheetTest, EveryBirdIsACleanCutOutOfSensibleSize) {
-  for (Cell cell : BirdCells()) {
-    SCOPED_TRACE(cell.Name());
-    Pixels image = Image(cell), mask = Mask(cell);
-    int greys = 0, mismatches = 0;
-    for (size_t i = 0; i < mask.size(); ++i) {
-      greys += mask[i] != kBlack && mask[i] != kWhite;
-      mismatches += (mask[i] == kBlack) != (image[i] != kBlack);
+TEST(BirdSheets, EveryBirdIsACleanCutOutOfSensibleSize) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      SCOPED_TRACE(species + " " + cell.Name());
+      Pixels image = ImageOf(sheet, cell), mask = MaskOf(sheet, cell);
+      int greys = 0, mismatches = 0;
+      for (size_t i = 0; i < mask.size(); ++i) {
+        greys += mask[i] != kBlack && mask[i] != kWhite;
+        mismatches += (mask[i] == kBlack) != (image[i] != kBlack);
+      }
+      EXPECT_EQ(greys, 0);
+      EXPECT_EQ(mismatches, 0);
+      double share = double(Covered(mask)) / double(mask.size());
+      EXPECT_GE(share, 0.10);
+      EXPECT_LE(share, 0.70);
     }
-    EXPECT_EQ(greys, 0);
-    EXPECT_EQ(mismatches, 0);
-    double share = double(Covered(mask)) / double(mask.size());
-    EXPECT_GE(share, 0.10);
-    EXPECT_LE(share, 0.70);
-  }
+  });
 }
 
 // The game scales the sheet by fractions and rounds, so a bird touching its
 // cell's edge would leave a sliver in its neighbour's cell.
-TEST_P(BirdSheetTest, BirdsKeepClearOfTheirCellsEdges) {
-  for (Cell cell : BirdCells()) {
-    Pixels mask = Mask(cell);
-    for (int i = 0; i < kCell; ++i) {
-      ASSERT_EQ(mask[i], kWhite) << cell.Name() << " top edge";
-      ASSERT_EQ(mask[(kCell - 1) * kCell + i], kWhite) << cell.Name() << " bottom edge";
-      ASSERT_EQ(mask[i * kCell], kWhite) << cell.Name() << " left edge";
-      ASSERT_EQ(mask[i * kCell + kCell - 1], kWhite) << cell.Name() << " right edge";
+TEST(BirdSheets, BirdsKeepClearOfTheirCellsEdges) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      Pixels mask = MaskOf(sheet, cell);
+      const std::string where = species + " " + cell.Name();
+      for (int i = 0; i < kCell; ++i) {
+        ASSERT_EQ(mask[i], kWhite) << where << " top edge";
+        ASSERT_EQ(mask[(kCell - 1) * kCell + i], kWhite) << where << " bottom edge";
+        ASSERT_EQ(mask[i * kCell], kWhite) << where << " left edge";
+        ASSERT_EQ(mask[i * kCell + kCell - 1], kWhite) << where << " right edge";
+      }
     }
-  }
+  });
 }
 
 // A shot counts only in the cell's upper-left corner, which the game keeps
 // at 40x40 however large it shows the cell: aiming at a bird's middle must
 // hit even in the largest cells.
-TEST_P(BirdSheetTest, ABirdsMiddleLiesInItsHitBoxAtEverySize) {
+TEST(BirdSheets, ABirdsMiddleLiesInItsHitBoxAtEverySize) {
   const double largest = double(kLargestCell) / kCell;
-  for (Cell cell : BirdCells()) {
-    Pixels mask = Mask(cell);
-    double sumX = 0, sumY = 0;
-    for (int y = 0; y < kCell; ++y) {
-      for (int x = 0; x < kCell; ++x) {
-        if (mask[y * kCell + x] != kBlack) continue;
-        sumX += x, sumY += y;
+  ForEachSheet([largest](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      Pixels mask = MaskOf(sheet, cell);
+      double sumX = 0, sumY = 0;
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          if (mask[y * kCell + x] != kBlack) continue;
+          sumX += x, sumY += y;
+        }
       }
+      double covered = Covered(mask);
+      EXPECT_LT(sumX / covered * largest, kHitBox) << species << " " << cell.Name();
+      EXPECT_LT(sumY / covered * largest, kHitBox) << species << " " << cell.Name();
     }
-    double covered = Covered(mask);
-    EXPECT_LT(sumX / covered * largest, kHitBox) << cell.Name();
-    EXPECT_LT(sumY / covered * largest, kHitBox) << cell.Name();
-  }
+  });
 }
 
-TEST_P(BirdSheetTest, CellsRightOfTheFallAreEmpty) {
-  for (Cell cell : UnusedCells()) {
-    SCOPED_TRACE(cell.Name());
-    EXPECT_EQ(Image(cell), Pixels(kCell * kCell, kBlack));
-    EXPECT_EQ(Mask(cell), Pixels(kCell * kCell, kWhite));
-  }
+TEST(BirdSheets, CellsRightOfTheFallAreEmpty) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : UnusedCells()) {
+      SCOPED_TRACE(species + " " + cell.Name());
+      EXPECT_EQ(ImageOf(sheet, cell), Pixels(kCell * kCell, kBlack));
+      EXPECT_EQ(MaskOf(sheet, cell), Pixels(kCell * kCell, kWhite));
+    }
+  });
 }
 
 // The bird flying right has the left-flying bird's shape turned over (both
 // sit towards the hit box at the left, so the turned shape may lie apart),
 // but is painted in the same light rather than copied in mirror.
-TEST_P(BirdSheetTest, FlyingRightMirrorsFlyingLeft) {
-  for (Cell cell : BirdCells()) {
-    if (cell.flyingRight) continue;
-    SCOPED_TRACE(cell.Name());
-    Cell right = cell.Facing(true);
-    EXPECT_GE(BestOverlap(Mirrored(Mask(cell)), Mask(right)), 0.9);
-    EXPECT_NE(Mirrored(Image(cell)), Image(right));
-    EXPECT_NE(Image(cell), Image(right));
-  }
+TEST(BirdSheets, FlyingRightMirrorsFlyingLeft) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      if (cell.flyingRight) continue;
+      SCOPED_TRACE(species + " " + cell.Name());
+      Cell right = cell.Facing(true);
+      EXPECT_GE(BestOverlap(Mirrored(MaskOf(sheet, cell)), MaskOf(sheet, right)), 0.9);
+      EXPECT_NE(Mirrored(ImageOf(sheet, cell)), ImageOf(sheet, right));
+      EXPECT_NE(ImageOf(sheet, cell), ImageOf(sheet, right));
+    }
+  });
 }
 
 // The animation loops, so the last frame must differ from the first too.
-TEST_P(BirdSheetTest, NeighbouringFramesDiffer) {
-  for (Cell cell : BirdCells()) {
-    Cell next = cell.Frame((cell.frame + 1) % FramesInRow(cell.row));
-    EXPECT_NE(Mask(cell), Mask(next)) << cell.Name() << " and frame " << next.frame;
-  }
+TEST(BirdSheets, NeighbouringFramesDiffer) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      Cell next = cell.Frame((cell.frame + 1) % FramesInRow(cell.row));
+      EXPECT_NE(MaskOf(sheet, cell), MaskOf(sheet, next))
+          << species << " " << cell.Name() << " and frame " << next.frame;
+    }
+  });
 }
 
 // Rows 0, 1 and 2 climb steeply, medium and shallowly: a steeper bird's
 // outline stands taller for its width.
-TEST_P(BirdSheetTest, ClimbsGoFromSteepToShallow) {
-  for (int plumage = 0; plumage < 2; ++plumage) {
-    for (bool right : {false, true}) {
-      double steepness[kClimbRows] = {};
-      for (int row = 0; row < kClimbRows; ++row)
-        for (int frame = 0; frame < kWingFrames; ++frame)
-          steepness[row] += Steepness(Mask(Cell{plumage, row, right, frame})) / kWingFrames;
-      SCOPED_TRACE("plumage " + std::to_string(plumage) + (right ? " right" : " left"));
-      EXPECT_GT(steepness[0], steepness[1]);
-      EXPECT_GT(steepness[1], steepness[2]);
+TEST(BirdSheets, ClimbsGoFromSteepToShallow) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (int plumage = 0; plumage < 2; ++plumage) {
+      for (bool right : {false, true}) {
+        double steepness[kClimbRows] = {};
+        for (int row = 0; row < kClimbRows; ++row)
+          for (int frame = 0; frame < kWingFrames; ++frame)
+            steepness[row] +=
+                Steepness(MaskOf(sheet, Cell{plumage, row, right, frame})) / kWingFrames;
+        SCOPED_TRACE(species + " plumage " + std::to_string(plumage) +
+                     (right ? " right" : " left"));
+        EXPECT_GT(steepness[0], steepness[1]);
+        EXPECT_GT(steepness[1], steepness[2]);
+      }
     }
-  }
+  });
 }
 
-TEST_P(BirdSheetTest, ThePlumagesDiffer) {
-  for (Cell cell : BirdCells()) {
-    if (cell.plumage != 0) continue;
-    EXPECT_NE(Image(cell), Image(cell.Plumage(1))) << cell.Name();
-  }
+TEST(BirdSheets, ThePlumagesDiffer) {
+  ForEachSheet([](const std::string& species, const Picture& sheet) {
+    for (Cell cell : BirdCells()) {
+      if (cell.plumage != 0) continue;
+      EXPECT_NE(ImageOf(sheet, cell), ImageOf(sheet, cell.Plumage(1)))
+          << species << " " << cell.Name();
+    }
+  });
 }
-
-INSTANTIATE_TEST_SUITE_P(EverySpecies, BirdSheetTest, ::testing::Range(1, 11));
 
 TEST(BirdSheets, EachSpeciesLooksItsOwn) {
-  std::vector<Pixels> birds;
-  for (int species = 1; species <= 10; ++species) {
-    Picture sheet = LoadSheet(species);
-    ASSERT_TRUE(sheet) << "species " << species << ": " << SDL_GetError();
-    Pixels bird = ImageOf(sheet.get(), Cell{});
-    for (size_t other = 0; other < birds.size(); ++other)
-      EXPECT_NE(bird, birds[other]) << "species " << species << " and " << other + 1;
-    birds.push_back(bird);
-  }
+  std::vector<std::pair<std::string, Pixels>> birds;
+  ForEachSheet([&birds](const std::string& species, const Picture& sheet) {
+    Pixels bird = ImageOf(sheet, Cell{});
+    for (const auto& [other, otherBird] : birds)
+      EXPECT_NE(bird, otherBird) << species << " and " << other;
+    birds.emplace_back(species, bird);
+  });
 }
 
 }  // namespace

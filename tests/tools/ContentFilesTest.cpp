@@ -1,16 +1,19 @@
 // Every picture and map the generator makes is there at the size the game
 // relies on, and a second run writes the same bytes.
-#include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -26,13 +29,16 @@ std::vector<PictureSize> ExpectedPictures() {
   std::vector<PictureSize> pictures;
   for (const char* screen : {"logo1", "logo2", "if00", "if05", "ifbs", "if06", "help00", "help01",
                              "help02", "help03", "help04", "10c"}) {
-    pictures.push_back({std::string("art/") + screen + ".bmp", 640, 480});
+    pictures.push_back(
+        {std::string("art/") + screen + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int gun = 0; gun <= 6; ++gun) {
-    pictures.push_back({"art/ifg0" + std::to_string(gun) + ".bmp", 640, 480});
+    pictures.push_back(
+        {"art/ifg0" + std::to_string(gun) + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int dog = 1; dog <= 4; ++dog) {
-    pictures.push_back({"art/ifd0" + std::to_string(dog) + ".bmp", 640, 480});
+    pictures.push_back(
+        {"art/ifd0" + std::to_string(dog) + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int area = 1; area <= 3; ++area) {
     pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 1024, 480});
@@ -50,18 +56,17 @@ std::vector<PictureSize> ExpectedPictures() {
     pictures.push_back({"art/gs0" + std::to_string(gun) + ".bmp", 350, 540});
   }
   pictures.push_back({"stored/alpha.bmp", 640, 348});
-  pictures.push_back({"stored/panel.bmp", 640, 480});
+  pictures.push_back({"stored/panel.bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   return pictures;
 }
 
 TEST(ContentFiles, EveryPictureHasItsSize) {
   for (const PictureSize& expected : ExpectedPictures()) {
-    SDL_Surface* picture = SDL_LoadBMP((BuildDirectory() / expected.file).string().c_str());
-    ASSERT_NE(picture, nullptr) << expected.file;
-    EXPECT_EQ(picture->w, expected.width) << expected.file;
-    EXPECT_EQ(picture->h, expected.height) << expected.file;
-    EXPECT_EQ(picture->format->BitsPerPixel, 24) << expected.file;
-    SDL_FreeSurface(picture);
+    const std::optional<Picture> picture = BuiltPicture(expected.file);
+    ASSERT_TRUE(picture) << expected.file;
+    EXPECT_EQ(picture->width, expected.width) << expected.file;
+    EXPECT_EQ(picture->height, expected.height) << expected.file;
+    EXPECT_EQ(picture->bitsPerPixel, 24) << expected.file;
   }
 }
 
@@ -80,7 +85,8 @@ std::string Contents(const fs::path& file) {
 
 TEST(ContentFiles, ASecondRunWritesTheSameBytes) {
 #ifdef THISTLEBROOK_CONTENT_COPIED
-  GTEST_SKIP() << "this build copies its content from a normal build, whose tests run the generator";
+  GTEST_SKIP()
+      << "this build copies its content from a normal build, whose tests run the generator";
 #endif
   const fs::path again =
       fs::temp_directory_path() / ("thistlebrook-again-" + std::to_string(getpid()));

@@ -2,29 +2,20 @@
 // generator writes them: the mark of the chosen gun or dog changes nothing
 // outside that choice's hotspot, and the kennel's skill display has the dark
 // ground the game's yellow bars and white numbers need.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/ScreenLayout.h"
-#include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
-struct SurfaceRelease {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
-Picture LoadArt(const std::string& name) {
-  std::filesystem::path file = BuildDirectory() / "art" / name;
-  return Picture(SDL_LoadBMP(file.string().c_str()));
+std::optional<Picture> LoadArt(const std::string& name) {
+  return BuiltPicture("art/" + name);
 }
 
 std::string GunScreen(int gun) {
@@ -35,18 +26,9 @@ std::string KennelScreen(int dog) {
   return "ifd0" + std::to_string(dog) + ".bmp";
 }
 
-Uint32 RawPixel(const SDL_Surface* picture, int x, int y) {
-  Uint32 pixel = 0;
-  const Uint8* at = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
-                    x * picture->format->BytesPerPixel;
-  std::memcpy(&pixel, at, picture->format->BytesPerPixel);
-  return pixel;
-}
-
-double Brightness(const SDL_Surface* picture, int x, int y) {
-  Uint8 red = 0, green = 0, blue = 0;
-  SDL_GetRGB(RawPixel(picture, x, y), picture->format, &red, &green, &blue);
-  return 0.299 * red + 0.587 * green + 0.114 * blue;
+double Brightness(const Picture& picture, int x, int y) {
+  Rgb colour = RgbOf(picture.At(x, y));
+  return 0.299 * colour.red + 0.587 * colour.green + 0.114 * colour.blue;
 }
 
 struct AreaBrightness {
@@ -54,7 +36,7 @@ struct AreaBrightness {
   double brightest = 0;
 };
 
-AreaBrightness MeasureArea(const SDL_Surface* picture, Rect area) {
+AreaBrightness MeasureArea(const Picture& picture, Rect area) {
   AreaBrightness measured;
   for (int y = area.top; y < area.Bottom(); ++y) {
     for (int x = area.left; x < area.Right(); ++x) {
@@ -74,12 +56,12 @@ struct Differences {
   int elsewhere = 0;
 };
 
-Differences CompareScreens(const SDL_Surface* first, const SDL_Surface* second,
+Differences CompareScreens(const Picture& first, const Picture& second,
                            const std::vector<Rect>& regions) {
   Differences found{std::vector<int>(regions.size(), 0), 0};
   for (int y = 0; y < layout::kScreenHeight; ++y) {
     for (int x = 0; x < layout::kScreenWidth; ++x) {
-      if (RawPixel(first, x, y) == RawPixel(second, x, y)) continue;
+      if (first.At(x, y) == second.At(x, y)) continue;
       size_t region = 0;
       while (region < regions.size() && !PointInRect(regions[region], Point{x, y})) ++region;
       if (region < regions.size())
@@ -99,21 +81,21 @@ TEST(GunAndKennelScreensTest, EveryScreenIsAFullSizePicture) {
   for (int gun = 0; gun <= 6; ++gun) names.push_back(GunScreen(gun));
   for (int dog = 1; dog <= 4; ++dog) names.push_back(KennelScreen(dog));
   for (const std::string& name : names) {
-    Picture picture = LoadArt(name);
-    ASSERT_NE(picture, nullptr) << name;
-    EXPECT_EQ(picture->w, layout::kScreenWidth) << name;
-    EXPECT_EQ(picture->h, layout::kScreenHeight) << name;
+    std::optional<Picture> picture = LoadArt(name);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(picture->width, layout::kScreenWidth) << name;
+    EXPECT_EQ(picture->height, layout::kScreenHeight) << name;
   }
 }
 
 TEST(GunAndKennelScreensTest, EachGunScreenMarksItsGunAndNothingElse) {
-  Picture unmarked = LoadArt(GunScreen(0));
-  ASSERT_NE(unmarked, nullptr);
+  std::optional<Picture> unmarked = LoadArt(GunScreen(0));
+  ASSERT_TRUE(unmarked) << GunScreen(0);
   for (int gun = 1; gun <= 6; ++gun) {
     SCOPED_TRACE(GunScreen(gun));
-    Picture marked = LoadArt(GunScreen(gun));
-    ASSERT_NE(marked, nullptr);
-    Differences found = CompareScreens(unmarked.get(), marked.get(), {layout::kGunScreen[gun]});
+    std::optional<Picture> marked = LoadArt(GunScreen(gun));
+    ASSERT_TRUE(marked);
+    Differences found = CompareScreens(*unmarked, *marked, {layout::kGunScreen[gun]});
     EXPECT_GT(found.inRegion[0], kVisibleMark);
     EXPECT_EQ(found.elsewhere, 0);
   }
@@ -123,12 +105,11 @@ TEST(GunAndKennelScreensTest, TwoKennelScreensDifferOnlyAtTheirChosenDogs) {
   for (int first = 1; first <= 4; ++first) {
     for (int second = first + 1; second <= 4; ++second) {
       SCOPED_TRACE(KennelScreen(first) + " and " + KennelScreen(second));
-      Picture one = LoadArt(KennelScreen(first));
-      Picture other = LoadArt(KennelScreen(second));
-      ASSERT_NE(one, nullptr);
-      ASSERT_NE(other, nullptr);
-      Differences found =
-          CompareScreens(one.get(), other.get(), {layout::kDog[first], layout::kDog[second]});
+      std::optional<Picture> one = LoadArt(KennelScreen(first));
+      std::optional<Picture> other = LoadArt(KennelScreen(second));
+      ASSERT_TRUE(one);
+      ASSERT_TRUE(other);
+      Differences found = CompareScreens(*one, *other, {layout::kDog[first], layout::kDog[second]});
       EXPECT_GT(found.inRegion[0], kVisibleMark);
       EXPECT_GT(found.inRegion[1], kVisibleMark);
       EXPECT_EQ(found.elsewhere, 0);
@@ -140,11 +121,11 @@ TEST(GunAndKennelScreensTest, TwoKennelScreensDifferOnlyAtTheirChosenDogs) {
 // background of their own.
 TEST(GunAndKennelScreensTest, NumberBoxesAreDarkThroughout) {
   for (int dog = 1; dog <= 4; ++dog) {
-    Picture kennel = LoadArt(KennelScreen(dog));
-    ASSERT_NE(kennel, nullptr);
+    std::optional<Picture> kennel = LoadArt(KennelScreen(dog));
+    ASSERT_TRUE(kennel) << KennelScreen(dog);
     for (int box : {3, 4}) {
       SCOPED_TRACE(KennelScreen(dog) + " box " + std::to_string(box));
-      AreaBrightness measured = MeasureArea(kennel.get(), layout::kDogSkills[box]);
+      AreaBrightness measured = MeasureArea(*kennel, layout::kDogSkills[box]);
       EXPECT_LT(measured.mean, 40);
       EXPECT_LT(measured.brightest, 80);
     }
@@ -155,15 +136,15 @@ TEST(GunAndKennelScreensTest, NumberBoxesAreDarkThroughout) {
 // must lie behind the whole length, and each bar's label left of it.
 TEST(GunAndKennelScreensTest, SkillBarsHaveDarkTracksWithLabelsToTheirLeft) {
   constexpr int kFullBar = 8 * layout::kSkillBarPixelsPerPoint;
-  Picture kennel = LoadArt(KennelScreen(1));
-  ASSERT_NE(kennel, nullptr);
+  std::optional<Picture> kennel = LoadArt(KennelScreen(1));
+  ASSERT_TRUE(kennel) << KennelScreen(1);
   for (int bar = 0; bar < 3; ++bar) {
     SCOPED_TRACE("bar " + std::to_string(bar));
     Rect row = layout::kDogSkills[bar];
     Rect track{layout::kSkillBarLeft, row.top, kFullBar, layout::kSkillBarHeight};
-    EXPECT_LT(MeasureArea(kennel.get(), track).mean, 40);
+    EXPECT_LT(MeasureArea(*kennel, track).mean, 40);
     Rect label{layout::kSkillBarLeft - 100, row.top, 95, layout::kSkillBarHeight};
-    EXPECT_GT(MeasureArea(kennel.get(), label).brightest, 150);
+    EXPECT_GT(MeasureArea(*kennel, label).brightest, 150);
   }
 }
 
@@ -182,11 +163,11 @@ TEST(GunAndKennelScreensTest, PlaquesLieUnderTheirHotspots) {
   };
   for (const PlaqueCase& plaque : cases) {
     SCOPED_TRACE(std::string(plaque.screen));
-    Picture screen = LoadArt(plaque.screen);
-    ASSERT_NE(screen, nullptr);
+    std::optional<Picture> screen = LoadArt(plaque.screen);
+    ASSERT_TRUE(screen);
     Rect face{plaque.plaque.left + 8, plaque.plaque.top + 8, plaque.plaque.width - 16,
               plaque.plaque.height - 16};
-    EXPECT_GT(MeasureArea(screen.get(), face).mean, 140);
+    EXPECT_GT(MeasureArea(*screen, face).mean, 140);
   }
 }
 

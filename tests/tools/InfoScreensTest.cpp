@@ -1,39 +1,25 @@
 // The options, bird, help and credits screens as the content generator
 // writes them: each is a 24-bit 640x480 picture, and a button is painted
 // under every hotspot the game lays over it.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/ScreenLayout.h"
-#include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
-struct SurfaceRelease {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
-Picture LoadArt(const std::string& name) {
-  std::filesystem::path file = BuildDirectory() / "art" / name;
-  return Picture(SDL_LoadBMP(file.string().c_str()));
+std::optional<Picture> LoadArt(const std::string& name) {
+  return BuiltPicture("art/" + name);
 }
 
-double Brightness(const SDL_Surface* picture, int x, int y) {
-  Uint32 pixel = 0;
-  const Uint8* at = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
-                    x * picture->format->BytesPerPixel;
-  std::memcpy(&pixel, at, picture->format->BytesPerPixel);
-  Uint8 red = 0, green = 0, blue = 0;
-  SDL_GetRGB(pixel, picture->format, &red, &green, &blue);
-  return 0.299 * red + 0.587 * green + 0.114 * blue;
+double Brightness(const Picture& picture, int x, int y) {
+  Rgb colour = RgbOf(picture.At(x, y));
+  return 0.299 * colour.red + 0.587 * colour.green + 0.114 * colour.blue;
 }
 
 enum class Side { Top, Bottom, Left, Right };
@@ -41,7 +27,7 @@ constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
 
 // Mean brightness along one side of `rect` moved `distance` pixels outwards
 // (inwards when negative), corners left out.
-double SideBrightness(const SDL_Surface* picture, Rect rect, Side side, int distance) {
+double SideBrightness(const Picture& picture, Rect rect, Side side, int distance) {
   int left = rect.left - distance;
   int top = rect.top - distance;
   int right = rect.left + rect.width - 1 + distance;
@@ -61,7 +47,7 @@ double SideBrightness(const SDL_Surface* picture, Rect rect, Side side, int dist
 }
 
 // The same along the whole outline.
-double OutlineBrightness(const SDL_Surface* picture, Rect rect, int distance) {
+double OutlineBrightness(const Picture& picture, Rect rect, int distance) {
   double sum = 0;
   for (Side side : kSides) sum += SideBrightness(picture, rect, side, distance);
   return sum / 4;
@@ -80,11 +66,11 @@ constexpr const char* kHelpPages[] = {"help00.bmp", "help01.bmp", "help02.bmp", 
 TEST(InfoScreensTest, EveryScreenIsA24BitPictureOfTheScreenSize) {
   for (const char* name : kScreens) {
     SCOPED_TRACE(name);
-    Picture picture = LoadArt(name);
-    ASSERT_NE(picture, nullptr) << SDL_GetError();
-    EXPECT_EQ(picture->w, layout::kScreenWidth);
-    EXPECT_EQ(picture->h, layout::kScreenHeight);
-    EXPECT_EQ(picture->format->BitsPerPixel, 24);
+    std::optional<Picture> picture = LoadArt(name);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, layout::kScreenWidth);
+    EXPECT_EQ(picture->height, layout::kScreenHeight);
+    EXPECT_EQ(picture->bitsPerPixel, 24);
   }
 }
 
@@ -104,14 +90,14 @@ struct Button {
 // the outer edge of a frame's moulding, between the wall (or the gilt mark)
 // outside and the gilt slip inside.
 void ExpectButtonUnder(const Button& button) {
-  Picture picture = LoadArt(button.screen);
-  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  std::optional<Picture> picture = LoadArt(button.screen);
+  ASSERT_TRUE(picture);
   for (Side side : kSides) {
     SCOPED_TRACE("side " + std::to_string(static_cast<int>(side)));
-    double edge = SideBrightness(picture.get(), button.hotspot, side, 0);
-    double outside = SideBrightness(picture.get(), button.hotspot, side, 3);
-    double justInside = SideBrightness(picture.get(), button.hotspot, side, -2);
-    double face = SideBrightness(picture.get(), button.hotspot, side, -8);
+    double edge = SideBrightness(*picture, button.hotspot, side, 0);
+    double outside = SideBrightness(*picture, button.hotspot, side, 3);
+    double justInside = SideBrightness(*picture, button.hotspot, side, -2);
+    double face = SideBrightness(*picture, button.hotspot, side, -8);
     EXPECT_LT(edge + 20, justInside);
     if (button.kind == ButtonKind::Plaque)
       EXPECT_GT(face, outside + 50);
@@ -148,11 +134,11 @@ TEST(InfoScreensTest, AButtonIsPaintedUnderEveryHotspot) {
 // opening page marks none.
 TEST(InfoScreensTest, EachHelpPageMarksOnlyItsOwnButton) {
   for (int page = 0; page <= 4; ++page) {
-    Picture picture = LoadArt(kHelpPages[page]);
-    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    std::optional<Picture> picture = LoadArt(kHelpPages[page]);
+    ASSERT_TRUE(picture) << kHelpPages[page];
     for (int index = 1; index <= 4; ++index) {
       SCOPED_TRACE(std::string(kHelpPages[page]) + ", button " + std::to_string(index));
-      double outside = OutlineBrightness(picture.get(), layout::kHelp[index], 3);
+      double outside = OutlineBrightness(*picture, layout::kHelp[index], 3);
       if (index == page)
         EXPECT_GT(outside, 130);
       else
@@ -164,20 +150,20 @@ TEST(InfoScreensTest, EachHelpPageMarksOnlyItsOwnButton) {
 // The game draws its own check boxes there, so the picture leaves each
 // square plain and darker than the leather around it.
 TEST(InfoScreensTest, OptionsLeaveTheCheckBoxSquaresPlain) {
-  Picture picture = LoadArt("if05.bmp");
-  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  std::optional<Picture> picture = LoadArt("if05.bmp");
+  ASSERT_TRUE(picture) << "if05.bmp";
   for (Rect square : {layout::kCheckFullScreen, layout::kCheckInvertY}) {
     SCOPED_TRACE(std::to_string(square.left) + ", " + std::to_string(square.top));
     double lowest = 255;
     double highest = 0;
     for (int y = square.top + 3; y < square.top + square.height - 3; ++y) {
       for (int x = square.left + 3; x < square.left + square.width - 3; ++x) {
-        lowest = std::min(lowest, Brightness(picture.get(), x, y));
-        highest = std::max(highest, Brightness(picture.get(), x, y));
+        lowest = std::min(lowest, Brightness(*picture, x, y));
+        highest = std::max(highest, Brightness(*picture, x, y));
       }
     }
     EXPECT_LT(highest - lowest, 25);
-    EXPECT_LT(highest + 20, OutlineBrightness(picture.get(), square, 8));
+    EXPECT_LT(highest + 20, OutlineBrightness(*picture, square, 8));
   }
 }
 

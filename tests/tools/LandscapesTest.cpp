@@ -2,16 +2,15 @@
 // generator writes them: wide 24-bit pictures with a calm sky above for the
 // birds to show against, cover along the bottom where they rise, and two
 // different scenes for each hunting area.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -23,38 +22,15 @@ constexpr int kFlushLeft = 1000;
 constexpr int kFlushRight = 1264;
 constexpr int kSkyRows = 300;
 
-struct SurfaceRelease {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
-std::filesystem::path ArtPath(const std::string& name) {
-  return BuildDirectory() / "art" / (name + ".bmp");
+std::string ArtPath(const std::string& name) {
+  return "art/" + name + ".bmp";
 }
 
-// The picture as stored, without conversion.
-Picture LoadStored(const std::string& name) {
-  return Picture(SDL_LoadBMP(ArtPath(name).string().c_str()));
+Rgb At(const Picture& picture, int x, int y) {
+  return RgbOf(picture.At(x, y));
 }
 
-// The picture as 32-bit pixels, for measuring.
-Picture LoadPixels(const std::string& name) {
-  Picture stored = LoadStored(name);
-  if (!stored) return nullptr;
-  return Picture(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-struct Colour {
-  int red, green, blue;
-};
-
-Colour At(const SDL_Surface& picture, int x, int y) {
-  auto row = static_cast<const uint8_t*>(picture.pixels) + y * picture.pitch;
-  uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-  return Colour{int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF)};
-}
-
-int Difference(Colour a, Colour b) {
+int Difference(Rgb a, Rgb b) {
   return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
 }
 
@@ -67,11 +43,11 @@ struct Look {
   double texture = 0;
 };
 
-Look LookOf(const SDL_Surface& picture, int left, int top, int right, int bottom) {
+Look LookOf(const Picture& picture, int left, int top, int right, int bottom) {
   double red = 0, green = 0, blue = 0, change = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      Colour colour = At(picture, x, y);
+      Rgb colour = At(picture, x, y);
       red += colour.red;
       green += colour.green;
       blue += colour.blue;
@@ -82,67 +58,67 @@ Look LookOf(const SDL_Surface& picture, int left, int top, int right, int bottom
   return Look{(red + green + blue) / 3.0 / pixels, blue / (red + green + blue), change / pixels};
 }
 
-Look RowsLook(const SDL_Surface& picture, int top, int bottom) {
-  return LookOf(picture, 0, top, picture.w, bottom);
+Look RowsLook(const Picture& picture, int top, int bottom) {
+  return LookOf(picture, 0, top, picture.width, bottom);
 }
 
 // Mean difference per channel between two pictures of the same size.
-double MeanDifference(const SDL_Surface& a, const SDL_Surface& b) {
+double MeanDifference(const Picture& a, const Picture& b) {
   double total = 0;
-  for (int y = 0; y < a.h; ++y)
-    for (int x = 0; x < a.w; ++x) total += Difference(At(a, x, y), At(b, x, y));
-  return total / (3.0 * a.w * a.h);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) total += Difference(At(a, x, y), At(b, x, y));
+  return total / (3.0 * a.width * a.height);
 }
 
 const char* const kPictures[] = {"bg11", "bg12", "bg21", "bg22", "bg31", "bg32", "ga01"};
 
-class LandscapeTest : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    picture = LoadPixels(GetParam());
-    ASSERT_TRUE(picture) << ArtPath(GetParam()) << ": " << SDL_GetError();
-    ASSERT_EQ(picture->w, kWidth);
-    ASSERT_EQ(picture->h, kHeight);
-  }
-
-  Picture picture;
-};
+// Runs `check(name, picture)` on every landscape of the right size.
+template <typename Check>
+void ForEachLandscape(Check check) {
+  std::vector<BuiltFile> files;
+  for (const char* name : kPictures) files.push_back({name, ArtPath(name)});
+  ForEachBuiltPicture(files, kWidth, kHeight, check);
+}
 
 // The scene pans a 640x480 window over exactly this size, and the game
 // loads nothing but 24-bit pictures.
-TEST_P(LandscapeTest, IsA2400By800TwentyFourBitPicture) {
-  Picture stored = LoadStored(GetParam());
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->w, kWidth);
-  EXPECT_EQ(stored->h, kHeight);
-  EXPECT_EQ(stored->format->BitsPerPixel, 24);
+TEST(LandscapesTest, AreA2400By800TwentyFourBitPictures) {
+  for (const char* name : kPictures) {
+    std::optional<Picture> stored = BuiltPicture(ArtPath(name));
+    if (!stored) {
+      ADD_FAILURE() << ArtPath(name) << " cannot be read";
+      continue;
+    }
+    EXPECT_EQ(stored->width, kWidth) << name;
+    EXPECT_EQ(stored->height, kHeight) << name;
+    EXPECT_EQ(stored->bitsPerPixel, 24) << name;
+  }
 }
 
 // Sky on top, land below: the top rows are brighter and bluer than the
 // bottom ones, and the sky the birds climb into is calm, not busy.
-TEST_P(LandscapeTest, TopIsACalmSkyAboveTheLand) {
-  Look top = RowsLook(*picture, 0, 40);
-  Look bottom = RowsLook(*picture, kHeight - 40, kHeight);
-  EXPECT_GT(top.brightness, bottom.brightness);
-  EXPECT_GT(top.blueShare, bottom.blueShare + 0.05);
-  EXPECT_LT(RowsLook(*picture, 0, kSkyRows).texture, 3.0);
+TEST(LandscapesTest, TopIsACalmSkyAboveTheLand) {
+  ForEachLandscape([](const std::string& name, const Picture& picture) {
+    Look top = RowsLook(picture, 0, 40);
+    Look bottom = RowsLook(picture, kHeight - 40, kHeight);
+    EXPECT_GT(top.brightness, bottom.brightness) << name;
+    EXPECT_GT(top.blueShare, bottom.blueShare + 0.05) << name;
+    EXPECT_LT(RowsLook(picture, 0, kSkyRows).texture, 3.0) << name;
+  });
 }
 
 // Along the bottom, where the birds rise, lies darker, textured cover,
 // and at the flush spot itself too.
-TEST_P(LandscapeTest, BottomBandIsForegroundCover) {
-  Look sky = RowsLook(*picture, 0, kSkyRows);
-  Look band = RowsLook(*picture, kFlushRow, kHeight);
-  Look flushSpot = LookOf(*picture, kFlushLeft, kFlushRow, kFlushRight, kHeight);
-  EXPECT_LT(band.brightness, RowsLook(*picture, 0, 40).brightness);
-  EXPECT_GT(band.texture, 3.0 * sky.texture);
-  EXPECT_GT(flushSpot.texture, 3.0 * sky.texture);
+TEST(LandscapesTest, BottomBandIsForegroundCover) {
+  ForEachLandscape([](const std::string& name, const Picture& picture) {
+    Look sky = RowsLook(picture, 0, kSkyRows);
+    Look band = RowsLook(picture, kFlushRow, kHeight);
+    Look flushSpot = LookOf(picture, kFlushLeft, kFlushRow, kFlushRight, kHeight);
+    EXPECT_LT(band.brightness, RowsLook(picture, 0, 40).brightness) << name;
+    EXPECT_GT(band.texture, 3.0 * sky.texture) << name;
+    EXPECT_GT(flushSpot.texture, 3.0 * sky.texture) << name;
+  });
 }
-
-INSTANTIATE_TEST_SUITE_P(Pictures, LandscapeTest, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
 
 // A mean difference per channel well above what a change of light or a
 // few moved plants would give: a different scene.
@@ -154,8 +130,8 @@ struct ScenePair {
 };
 
 void ExpectDifferentScenes(const ScenePair& pair) {
-  Picture first = LoadPixels(pair.first);
-  Picture second = LoadPixels(pair.second);
+  std::optional<Picture> first = BuiltPicture(ArtPath(pair.first));
+  std::optional<Picture> second = BuiltPicture(ArtPath(pair.second));
   ASSERT_TRUE(first && second) << pair.first << ", " << pair.second;
   EXPECT_GT(MeanDifference(*first, *second), kDifferentScene)
       << pair.first << " and " << pair.second;

@@ -10,15 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
 
 namespace {
 
+constexpr int kAreas = 3;
 constexpr int kFirst = -9;
 constexpr int kLast = 136;
 constexpr int kSide = kLast - kFirst + 1;
 constexpr int kRecordBytes = 10;
-constexpr int kTile = 32;
+constexpr int kTile = sheet::kTileSize;
 
 struct MapRecord {
   int sheetX = 0;
@@ -141,176 +143,197 @@ int DetourSteps(const AreaMap& map, Cell from, Cell to, int limit) {
   return -1;
 }
 
-class MapFileTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    bytes = ReadBytes(BuildDirectory() / ("field" + std::to_string(GetParam()) + ".map"));
-    map = Decode(bytes);
-    ASSERT_EQ(map.records.size(), size_t(kSide) * kSide);
-  }
-
-  std::vector<uint8_t> bytes;
-  AreaMap map;
-};
-
-TEST_P(MapFileTest, HoldsOneTenByteRecordPerCellAndNoHeader) {
-  EXPECT_EQ(bytes.size(), 213160u);
-  // Record 0 is cell (-9, -9), record 146 is (-8, -9) and the last one is
-  // (136, 136): all deep in the blocked rim.
-  for (size_t record : {size_t(0), size_t(146), size_t(21315)}) {
-    EXPECT_EQ(Int16At(bytes, record * kRecordBytes + 8), 0) << "record " << record;
-    EXPECT_EQ(Int16At(bytes, record * kRecordBytes + 6), 0) << "record " << record;
+// Runs `check(area, bytes, map)` on each area's map file in turn. A file
+// without a record for every cell fails without keeping the others from
+// being checked, and so does a fatal failure inside `check`.
+template <typename Check>
+void ForEachMap(Check check) {
+  for (int area = 1; area <= kAreas; ++area) {
+    const std::string name = "area " + std::to_string(area);
+    const std::vector<uint8_t> bytes =
+        ReadBytes(BuildDirectory() / ("field" + std::to_string(area) + ".map"));
+    const AreaMap map = Decode(bytes);
+    if (map.records.size() != size_t(kSide) * kSide) {
+      ADD_FAILURE() << name << ": " << map.records.size() << " records, not one per cell";
+      continue;
+    }
+    check(name, bytes, map);
   }
 }
 
-TEST_P(MapFileTest, EveryCellPointsAtATileOfItsGround) {
-  for (int x = kFirst; x <= kLast; ++x) {
-    for (int y = kFirst; y <= kLast; ++y) {
-      const MapRecord& cell = map.At(x, y);
-      SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
-      ASSERT_EQ(cell.sheetY % kTile, 0);
-      ASSERT_EQ(cell.sheetX % kTile, 0);
-      ASSERT_GE(cell.sheetY, 0);
-      ASSERT_LT(cell.sheetY / kTile, kGroundRowCount);
-      ASSERT_GE(cell.sheetX, 0);
-      ASSERT_LT(cell.sheetX, 1024);
-      const GroundRow& row = kGroundRows[cell.sheetY / kTile];
-      ASSERT_EQ(cell.habitat, row.habitat);
-      ASSERT_EQ(cell.passable, row.passable);
-      ASSERT_GE(cell.overlay, 0);
-      ASSERT_LE(cell.overlay, 10);
+TEST(MapFilesTest, HoldsOneTenByteRecordPerCellAndNoHeader) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>& bytes, const AreaMap&) {
+    EXPECT_EQ(bytes.size(), 213160u) << area;
+    // Record 0 is cell (-9, -9), record 146 is (-8, -9) and the last one is
+    // (136, 136): all deep in the blocked rim.
+    for (size_t record : {size_t(0), size_t(146), size_t(21315)}) {
+      EXPECT_EQ(Int16At(bytes, record * kRecordBytes + 8), 0) << area << ", record " << record;
+      EXPECT_EQ(Int16At(bytes, record * kRecordBytes + 6), 0) << area << ", record " << record;
     }
-  }
+  });
+}
+
+TEST(MapFilesTest, EveryCellPointsAtATileOfItsGround) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    for (int x = kFirst; x <= kLast; ++x) {
+      for (int y = kFirst; y <= kLast; ++y) {
+        const MapRecord& cell = map.At(x, y);
+        SCOPED_TRACE(testing::Message() << area << ", cell " << x << ", " << y);
+        ASSERT_EQ(cell.sheetY % kTile, 0);
+        ASSERT_EQ(cell.sheetX % kTile, 0);
+        ASSERT_GE(cell.sheetY, 0);
+        ASSERT_LT(cell.sheetY / kTile, kGroundRowCount);
+        ASSERT_GE(cell.sheetX, 0);
+        ASSERT_LT(cell.sheetX, 1024);
+        const GroundRow& row = kGroundRows[cell.sheetY / kTile];
+        ASSERT_EQ(cell.habitat, row.habitat);
+        ASSERT_EQ(cell.passable, row.passable);
+        ASSERT_GE(cell.overlay, 0);
+        ASSERT_LE(cell.overlay, 10);
+      }
+    }
+  });
 }
 
 // The tile's column says which neighbours share its ground, so its texture
 // runs on across those edges; the file's edge counts as the same ground.
-TEST_P(MapFileTest, TileEdgesFollowTheNeighbours) {
-  auto same = [this](int x, int y, int nx, int ny) {
-    return !map.InFile(nx, ny) || map.Row(nx, ny) == map.Row(x, y);
-  };
-  for (int x = kFirst; x <= kLast; ++x) {
-    for (int y = kFirst; y <= kLast; ++y) {
-      int mask = (map.At(x, y).sheetX / kTile) % 16;
-      int expected = (same(x, y, x, y - 1) ? 1 : 0) | (same(x, y, x + 1, y) ? 2 : 0) |
-                     (same(x, y, x, y + 1) ? 4 : 0) | (same(x, y, x - 1, y) ? 8 : 0);
-      ASSERT_EQ(mask, expected) << "cell " << x << ", " << y;
+TEST(MapFilesTest, TileEdgesFollowTheNeighbours) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    auto same = [&map](int x, int y, int nx, int ny) {
+      return !map.InFile(nx, ny) || map.Row(nx, ny) == map.Row(x, y);
+    };
+    for (int x = kFirst; x <= kLast; ++x) {
+      for (int y = kFirst; y <= kLast; ++y) {
+        int mask = (map.At(x, y).sheetX / kTile) % 16;
+        int expected = (same(x, y, x, y - 1) ? 1 : 0) | (same(x, y, x + 1, y) ? 2 : 0) |
+                       (same(x, y, x, y + 1) ? 4 : 0) | (same(x, y, x - 1, y) ? 8 : 0);
+        ASSERT_EQ(mask, expected) << area << ", cell " << x << ", " << y;
+      }
     }
-  }
+  });
 }
 
 // Sprites are three cells wide; on neighbouring cells they would overlap.
-TEST_P(MapFileTest, CoverSpritesStandApart) {
-  int sprites = 0;
-  for (int x = kFirst; x < kLast; ++x) {
-    for (int y = kFirst; y < kLast; ++y) {
-      if (map.At(x, y).overlay == 0) continue;
-      ++sprites;
-      for (Cell step : {Cell{1, 0}, Cell{0, 1}, Cell{1, 1}, Cell{1, -1}}) {
-        if (map.InFile(x + step.x, y + step.y)) {
-          EXPECT_EQ(map.At(x + step.x, y + step.y).overlay, 0) << "cell " << x << ", " << y;
+TEST(MapFilesTest, CoverSpritesStandApart) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    int sprites = 0;
+    for (int x = kFirst; x < kLast; ++x) {
+      for (int y = kFirst; y < kLast; ++y) {
+        if (map.At(x, y).overlay == 0) continue;
+        ++sprites;
+        for (Cell step : {Cell{1, 0}, Cell{0, 1}, Cell{1, 1}, Cell{1, -1}}) {
+          if (map.InFile(x + step.x, y + step.y)) {
+            EXPECT_EQ(map.At(x + step.x, y + step.y).overlay, 0)
+                << area << ", cell " << x << ", " << y;
+          }
         }
       }
     }
-  }
-  EXPECT_GT(sprites, 500);
+    EXPECT_GT(sprites, 500) << area;
+  });
 }
 
 // The field view reaches 8 cells beyond the hunter and must stay inside the
 // grid, so no walk from the start square may leave -3..128.
-TEST_P(MapFileTest, BlockedRimKeepsTheHunterInsideTheGrid) {
-  std::vector<Cell> starts = StartCells(map);
-  ASSERT_GE(starts.size(), 200u);
-  std::vector<bool> reached = Reach(map, starts);
-  for (int x = kFirst; x <= kLast; ++x) {
-    for (int y = kFirst; y <= kLast; ++y) {
-      bool inside = x >= -3 && x <= 128 && y >= -3 && y <= 128;
-      if (!inside) {
-        ASSERT_FALSE(Reached(reached, x, y)) << "cell " << x << ", " << y;
+TEST(MapFilesTest, BlockedRimKeepsTheHunterInsideTheGrid) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    std::vector<Cell> starts = StartCells(map);
+    ASSERT_GE(starts.size(), 200u) << area;
+    std::vector<bool> reached = Reach(map, starts);
+    for (int x = kFirst; x <= kLast; ++x) {
+      for (int y = kFirst; y <= kLast; ++y) {
+        bool inside = x >= -3 && x <= 128 && y >= -3 && y <= 128;
+        if (!inside) {
+          ASSERT_FALSE(Reached(reached, x, y)) << area << ", cell " << x << ", " << y;
+        }
       }
     }
-  }
+  });
 }
 
 // Wherever the hunter starts, he can walk to the same land, and that is
 // nearly all the open ground of the map.
-TEST_P(MapFileTest, StartSquareReachesTheOpenGround) {
-  std::vector<Cell> starts = StartCells(map);
-  ASSERT_FALSE(starts.empty());
-  std::vector<bool> reached = Reach(map, {starts.front()});
-  for (Cell start : starts)
-    EXPECT_TRUE(Reached(reached, start.x, start.y)) << "start " << start.x << ", " << start.y;
-  int open = 0;
-  int openReached = 0;
-  for (int x = 1; x <= 126; ++x) {
-    for (int y = 1; y <= 126; ++y) {
-      if (map.At(x, y).passable != 1) continue;
-      ++open;
-      if (Reached(reached, x, y)) ++openReached;
+TEST(MapFilesTest, StartSquareReachesTheOpenGround) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    std::vector<Cell> starts = StartCells(map);
+    ASSERT_FALSE(starts.empty()) << area;
+    std::vector<bool> reached = Reach(map, {starts.front()});
+    for (Cell start : starts)
+      EXPECT_TRUE(Reached(reached, start.x, start.y))
+          << area << ", start " << start.x << ", " << start.y;
+    int open = 0;
+    int openReached = 0;
+    for (int x = 1; x <= 126; ++x) {
+      for (int y = 1; y <= 126; ++y) {
+        if (map.At(x, y).passable != 1) continue;
+        ++open;
+        if (Reached(reached, x, y)) ++openReached;
+      }
     }
-  }
-  EXPECT_GE(openReached * 10, open * 8) << openReached << " of " << open;
+    EXPECT_GE(openReached * 10, open * 8) << area << ": " << openReached << " of " << open;
+  });
 }
 
 // Coveys are placed on Habitat 2 within 10..109 and drift toward higher
 // habitat within 20 cells (inside 6..124); they must sit where the hunter
 // can walk, and most must have denser cover nearby to drift to.
-TEST_P(MapFileTest, CoveysFindCoverTheHunterCanReach) {
-  std::vector<bool> reached = Reach(map, StartCells(map));
-  int cover = 0;
-  int unreachable = 0;
-  int withDenserNearby = 0;
-  for (int x = 10; x <= 109; ++x) {
-    for (int y = 10; y <= 109; ++y) {
-      if (map.At(x, y).habitat != 2) continue;
-      ++cover;
-      if (!Reached(reached, x, y)) ++unreachable;
-      bool denser = false;
-      for (int nx = std::max(6, x - 20); nx <= std::min(124, x + 20) && !denser; ++nx) {
-        for (int ny = std::max(6, y - 20); ny <= std::min(124, y + 20) && !denser; ++ny)
-          denser = map.At(nx, ny).habitat > 2;
+TEST(MapFilesTest, CoveysFindCoverTheHunterCanReach) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    std::vector<bool> reached = Reach(map, StartCells(map));
+    int cover = 0;
+    int unreachable = 0;
+    int withDenserNearby = 0;
+    for (int x = 10; x <= 109; ++x) {
+      for (int y = 10; y <= 109; ++y) {
+        if (map.At(x, y).habitat != 2) continue;
+        ++cover;
+        if (!Reached(reached, x, y)) ++unreachable;
+        bool denser = false;
+        for (int nx = std::max(6, x - 20); nx <= std::min(124, x + 20) && !denser; ++nx) {
+          for (int ny = std::max(6, y - 20); ny <= std::min(124, y + 20) && !denser; ++ny)
+            denser = map.At(nx, ny).habitat > 2;
+        }
+        if (denser) ++withDenserNearby;
       }
-      if (denser) ++withDenserNearby;
     }
-  }
-  EXPECT_GE(cover, 800) << "Habitat 2 cells in 10..109";
-  EXPECT_EQ(unreachable, 0);
-  EXPECT_GE(withDenserNearby * 10, cover * 9);
+    EXPECT_GE(cover, 800) << area << ": Habitat 2 cells in 10..109";
+    EXPECT_EQ(unreachable, 0) << area;
+    EXPECT_GE(withDenserNearby * 10, cover * 9) << area;
+  });
 }
 
 // Water, cliffs and thickets stand in the way of walks, and some barriers
 // have one-cell diagonal gaps: two blocked cells touching at a corner, which
 // the route search passes with a diagonal step that saves a long way round.
-TEST_P(MapFileTest, BarriersHaveDiagonalGaps) {
-  std::vector<bool> reached = Reach(map, StartCells(map));
-  int blocked = 0;
-  for (int x = 10; x <= 109; ++x) {
-    for (int y = 10; y <= 109; ++y) blocked += map.At(x, y).passable == 0;
-  }
-  EXPECT_GE(blocked, 200);
-  EXPECT_LE(blocked, 4000);
+TEST(MapFilesTest, BarriersHaveDiagonalGaps) {
+  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    std::vector<bool> reached = Reach(map, StartCells(map));
+    int blocked = 0;
+    for (int x = 10; x <= 109; ++x) {
+      for (int y = 10; y <= 109; ++y) blocked += map.At(x, y).passable == 0;
+    }
+    EXPECT_GE(blocked, 200) << area;
+    EXPECT_LE(blocked, 4000) << area;
 
-  int shortcuts = 0;
-  for (int x = 1; x < 126; ++x) {
-    for (int y = 1; y < 126; ++y) {
-      // Open on one diagonal of the 2x2 block, blocked on the other.
-      for (bool falling : {true, false}) {
-        Cell from = falling ? Cell{x, y} : Cell{x + 1, y};
-        Cell to = falling ? Cell{x + 1, y + 1} : Cell{x, y + 1};
-        Cell wallA = falling ? Cell{x + 1, y} : Cell{x, y};
-        Cell wallB = falling ? Cell{x, y + 1} : Cell{x + 1, y + 1};
-        if (!map.Walkable(from.x, from.y) || !map.Walkable(to.x, to.y)) continue;
-        if (map.Walkable(wallA.x, wallA.y) || map.Walkable(wallB.x, wallB.y)) continue;
-        if (!Reached(reached, from.x, from.y)) continue;
-        int detour = DetourSteps(map, from, to, 8);
-        if (detour < 0 || detour > 6) ++shortcuts;
+    int shortcuts = 0;
+    for (int x = 1; x < 126; ++x) {
+      for (int y = 1; y < 126; ++y) {
+        // Open on one diagonal of the 2x2 block, blocked on the other.
+        for (bool falling : {true, false}) {
+          Cell from = falling ? Cell{x, y} : Cell{x + 1, y};
+          Cell to = falling ? Cell{x + 1, y + 1} : Cell{x, y + 1};
+          Cell wallA = falling ? Cell{x + 1, y} : Cell{x, y};
+          Cell wallB = falling ? Cell{x, y + 1} : Cell{x + 1, y + 1};
+          if (!map.Walkable(from.x, from.y) || !map.Walkable(to.x, to.y)) continue;
+          if (map.Walkable(wallA.x, wallA.y) || map.Walkable(wallB.x, wallB.y)) continue;
+          if (!Reached(reached, from.x, from.y)) continue;
+          int detour = DetourSteps(map, from, to, 8);
+          if (detour < 0 || detour > 6) ++shortcuts;
+        }
       }
     }
-  }
-  EXPECT_GE(shortcuts, 3);
+    EXPECT_GE(shortcuts, 3) << area;
+  });
 }
-
-INSTANTIATE_TEST_SUITE_P(Areas, MapFileTest, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Area" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,36 +1,20 @@
 // The two pictures stored in the program, as the game uses them: the font
 // cells and their outlines, the sprite pairs, the feather colours, and the
 // panel's buttons matching the sheet's copies of them.
-#include <SDL.h>
+#include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
 constexpr int kCell = 14;
-
-struct SurfaceRelease {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
-// The stored file in a 32-bit layout that is easy to read pixel by pixel.
-Picture LoadStored(const char* name) {
-  std::string file = (BuildDirectory() / "stored" / name).string();
-  Picture loaded(SDL_LoadBMP(file.c_str()));
-  if (!loaded) return nullptr;
-  return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0));
-}
-
-uint32_t PixelAt(const SDL_Surface* picture, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
-  return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
-}
 
 constexpr uint32_t kBlack = 0x000000u;
 constexpr uint32_t kWhite = 0xFFFFFFu;
@@ -38,28 +22,28 @@ constexpr uint32_t kWhite = 0xFFFFFFu;
 class StoredPicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    alpha = LoadStored("alpha.bmp");
-    panel = LoadStored("panel.bmp");
+    alpha = BuiltPicture("stored/alpha.bmp");
+    panel = BuiltPicture("stored/panel.bmp");
     ASSERT_TRUE(alpha && panel) << "stored pictures missing in " << BuildDirectory();
-    ASSERT_EQ(alpha->w, 640);
-    ASSERT_EQ(alpha->h, 348);
-    ASSERT_EQ(panel->w, 640);
-    ASSERT_EQ(panel->h, 480);
+    ASSERT_EQ(alpha->width, 640);
+    ASSERT_EQ(alpha->height, 348);
+    ASSERT_EQ(panel->width, sheet::kSceneWidth);
+    ASSERT_EQ(panel->height, sheet::kSceneHeight);
   }
 
   // Counts the pixels of the rectangle that differ between two pictures.
-  static int DifferingPixels(const SDL_Surface* first, Point firstAt, const SDL_Surface* second,
+  static int DifferingPixels(const Picture& first, Point firstAt, const Picture& second,
                              Point secondAt, int width, int height) {
     int differing = 0;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        differing += PixelAt(first, firstAt.x + x, firstAt.y + y) !=
-                     PixelAt(second, secondAt.x + x, secondAt.y + y);
+        differing +=
+            first.At(firstAt.x + x, firstAt.y + y) != second.At(secondAt.x + x, secondAt.y + y);
     return differing;
   }
 
-  Picture alpha;
-  Picture panel;
+  std::optional<Picture> alpha;
+  std::optional<Picture> panel;
 };
 
 struct FontRow {
@@ -74,13 +58,13 @@ constexpr FontRow kFontRows[] = {
     {"0123456789", 28, 70},
 };
 
-bool InkedAt(const SDL_Surface* sheet, int left, int top, int x, int y) {
+bool InkedAt(const Picture& sheet, int left, int top, int x, int y) {
   if (x < 0 || y < 0 || x >= kCell || y >= kCell) return false;
-  return PixelAt(sheet, left + x, top + y) == kWhite;
+  return sheet.At(left + x, top + y) == kWhite;
 }
 
 // Whether a pixel of the glyph lies in the cell square around (x, y).
-bool InkNear(const SDL_Surface* sheet, int left, int top, int x, int y) {
+bool InkNear(const Picture& sheet, int left, int top, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (InkedAt(sheet, left, top, x + dx, y + dy)) return true;
@@ -95,7 +79,7 @@ TEST_F(StoredPicturesTest, EveryGlyphIsPureWhiteOnBlackInsideAOnePixelMargin) {
       int onEdge = 0;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          uint32_t pixel = PixelAt(alpha.get(), kCell * k + x, row.imageTop + y);
+          uint32_t pixel = alpha->At(kCell * k + x, row.imageTop + y);
           ASSERT_TRUE(pixel == kWhite || pixel == kBlack) << "at " << x << "," << y;
           bool edge = x == 0 || y == 0 || x == kCell - 1 || y == kCell - 1;
           inked += pixel == kWhite;
@@ -115,9 +99,8 @@ TEST_F(StoredPicturesTest, EveryMaskIsItsGlyphGrownByOnePixelInBlackOnWhite) {
       int left = kCell * k;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          uint32_t expected = InkNear(alpha.get(), left, row.imageTop, x, y) ? kBlack : kWhite;
-          ASSERT_EQ(PixelAt(alpha.get(), left + x, row.maskTop + y), expected)
-              << "at " << x << "," << y;
+          uint32_t expected = InkNear(*alpha, left, row.imageTop, x, y) ? kBlack : kWhite;
+          ASSERT_EQ(alpha->At(left + x, row.maskTop + y), expected) << "at " << x << "," << y;
         }
       }
     }
@@ -136,7 +119,8 @@ std::vector<SpritePair> SpritePairs() {
     for (int plumage = 0; plumage < 2; ++plumage)
       pairs.push_back(
           {"icon of species " + std::to_string(species) + " plumage " + std::to_string(plumage),
-           {species * 64 + plumage * 32, 252, 32, 48},
+           {species * 64 + plumage * sheet::kBirdIconWidth, 252, sheet::kBirdIconWidth,
+            sheet::kBirdIconHeight},
            300});
   return pairs;
 }
@@ -149,8 +133,8 @@ TEST_F(StoredPicturesTest, EverySpritePairCutsCleanly) {
     int covered = 0;
     for (int y = 0; y < pair.image.height; ++y) {
       for (int x = 0; x < pair.image.width; ++x) {
-        uint32_t image = PixelAt(alpha.get(), pair.image.left + x, pair.image.top + y);
-        uint32_t mask = PixelAt(alpha.get(), pair.image.left + x, pair.maskTop + y);
+        uint32_t image = alpha->At(pair.image.left + x, pair.image.top + y);
+        uint32_t mask = alpha->At(pair.image.left + x, pair.maskTop + y);
         ASSERT_TRUE(mask == kBlack || mask == kWhite) << "mask at " << x << "," << y;
         if (mask == kWhite) {
           ASSERT_EQ(image, kBlack) << "image at " << x << "," << y;
@@ -169,9 +153,8 @@ TEST_F(StoredPicturesTest, FeatherSourcesShowTheBirdsBody) {
     for (int x = 10; x <= 20; ++x) {
       for (int y = 270; y <= 271; ++y) {
         int sheetX = species * 64 + x;
-        EXPECT_NE(PixelAt(alpha.get(), sheetX, y), kBlack)
-            << "species " << species << " at " << x << "," << y;
-        EXPECT_EQ(PixelAt(alpha.get(), sheetX, y + 48), kBlack)
+        EXPECT_NE(alpha->At(sheetX, y), kBlack) << "species " << species << " at " << x << "," << y;
+        EXPECT_EQ(alpha->At(sheetX, y + sheet::kBirdIconHeight), kBlack)
             << "species " << species << " mask at " << x << "," << y;
       }
     }
@@ -179,21 +162,22 @@ TEST_F(StoredPicturesTest, FeatherSourcesShowTheBirdsBody) {
 }
 
 TEST_F(StoredPicturesTest, PanelShowsTheSheetsDarkButtonsExactly) {
+  constexpr int kSize = sheet::kPawButtonSize;
   for (int i = 0; i < 5; ++i) {
     Rect button = layout::kDogCommand[i];
     Point place{button.left, button.top};
-    EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{50 * i, 84}, 50, 50), 0)
+    EXPECT_EQ(DifferingPixels(*panel, place, *alpha, Point{kSize * i, 84}, kSize, kSize), 0)
         << "paw button " << i;
     EXPECT_GT(
-        DifferingPixels(alpha.get(), Point{50 * i, 84}, alpha.get(), Point{50 * i, 134}, 50, 50),
+        DifferingPixels(*alpha, Point{kSize * i, 84}, *alpha, Point{kSize * i, 134}, kSize, kSize),
         500)
         << "paw button " << i << " does not light up";
   }
   Rect view = layout::kPlayScreen[1];
   Point place{view.left, view.top};
-  EXPECT_EQ(DifferingPixels(panel.get(), place, alpha.get(), Point{250, 134}, 50, 50), 0)
+  EXPECT_EQ(DifferingPixels(*panel, place, *alpha, Point{250, 134}, kSize, kSize), 0)
       << "the panel shows Map View";
-  EXPECT_GT(DifferingPixels(alpha.get(), Point{250, 84}, alpha.get(), Point{250, 134}, 50, 50), 200)
+  EXPECT_GT(DifferingPixels(*alpha, Point{250, 84}, *alpha, Point{250, 134}, kSize, kSize), 200)
       << "Field View and Map View look alike";
 }
 
@@ -201,15 +185,15 @@ TEST_F(StoredPicturesTest, StatusBoxIsBlack) {
   Rect box = layout::kStatusBox;
   for (int y = box.top; y < box.Bottom(); ++y)
     for (int x = box.left; x < box.Right(); ++x)
-      ASSERT_EQ(PixelAt(panel.get(), x, y), kBlack) << "at " << x << "," << y;
+      ASSERT_EQ(panel->At(x, y), kBlack) << "at " << x << "," << y;
 }
 
 TEST_F(StoredPicturesTest, EachWindDirectionHasItsOwnArrow) {
   for (int first = 0; first < 8; ++first)
     for (int second = first + 1; second < 8; ++second)
-      EXPECT_GT(DifferingPixels(alpha.get(), Point{68 * first, 184}, alpha.get(),
-                                Point{68 * second, 184}, 68, 68),
-                100)
+      EXPECT_GT(
+          DifferingPixels(*alpha, Point{68 * first, 184}, *alpha, Point{68 * second, 184}, 68, 68),
+          100)
           << "directions " << first << " and " << second;
 }
 

@@ -10,15 +10,17 @@
 //   y 384..479 their masks (black where the sprite is, white elsewhere)
 #pragma once
 
+#include "state/SheetLayout.h"
+
 namespace terrain {
 
 constexpr int kSheetWidth = 1024;
 constexpr int kSheetHeight = 480;
-constexpr int kTileSize = 32;
+using sheet::kTileSize;
 constexpr int kVariations = 2;
-constexpr int kCoverSize = 96;
-constexpr int kCoverImageTop = 288;
-constexpr int kCoverMaskTop = 384;
+constexpr int kCoverSize = sheet::kCoverSpriteSize;
+using sheet::kCoverImageTop;
+using sheet::kCoverMaskTop;
 constexpr int kCoverSprites = 10;
 
 // Every area uses the same rows; what each looks like differs by area.

@@ -4,11 +4,12 @@
 #include "scenery/dogs/DogBreeds.h"
 #include "scenery/hunter/HunterLegsSide.h"
 #include "scenery/scenes/DuskyField.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kWidth = 128;
-constexpr int kHeight = 96;
+constexpr int kWidth = sheet::kStatusPictureWidth;
+constexpr int kHeight = sheet::kStatusPictureHeight;
 constexpr double kHorizon = 50;
 constexpr Box kPicture{0, 0, kWidth, kHeight};
 

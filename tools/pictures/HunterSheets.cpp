@@ -14,14 +14,15 @@
 #include "RimmedSprites.h"
 #include "scenery/dogs/DogFromAbove.h"
 #include "scenery/hunter/HunterFromAbove.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr int kSheetWidth = 784;
-constexpr int kSheetHeight = 896;
 constexpr int kFrames = 8;
 constexpr int kFacings = 8;
-constexpr int kStatusTop = 800;
+constexpr int kStatusTop = sheet::kStatusPicturesTop;
+constexpr int kSheetWidth = sheet::kDogSheetLeft + kFrames * sheet::kDogSize;  // 784
+constexpr int kSheetHeight = kStatusTop + sheet::kStatusPictureHeight;         // 896
 constexpr double kRimDarkness = 0.62;
 
 // A block of sprite cells: cell (frame, facing) has its image at
@@ -32,8 +33,8 @@ struct SpriteBlock {
   int maskTop = 0;
 };
 
-constexpr SpriteBlock kHunterBlock{0, 50, 400};
-constexpr SpriteBlock kDogBlock{400, 48, 384};
+constexpr SpriteBlock kHunterBlock{0, sheet::kHunterSize, sheet::kHunterMaskOffset};
+constexpr SpriteBlock kDogBlock{sheet::kDogSheetLeft, sheet::kDogSize, sheet::kDogMaskOffset};
 
 // Paints one figure centred on the spot, turned by the angle, at the phase
 // (0..1) of its stride.

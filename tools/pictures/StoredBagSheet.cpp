@@ -5,10 +5,11 @@
 #include "Rgb.h"
 #include "Textures.h"
 #include "scenery/land/Thistle.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr double kFieldSize = 480;
+constexpr double kFieldSize = sheet::kFieldShownSize;
 constexpr Box kSheet{26, 18, 428, 428};
 // The game writes row k's name at y 102 + 70k and hangs its birds from
 // y 117 + 70k; the rules fall just below the birds.

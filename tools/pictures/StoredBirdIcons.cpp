@@ -6,12 +6,13 @@
 #include "Rgb.h"
 #include "SpriteCutout.h"
 #include "scenery/birds/GameBirds.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
 constexpr int kSpecies = 10;
-constexpr int kIconWidth = 32;
-constexpr int kIconHeight = 48;
+constexpr int kIconWidth = sheet::kBirdIconWidth;
+constexpr int kIconHeight = sheet::kBirdIconHeight;
 constexpr int kIconTop = 252;
 constexpr int kMaskTop = kIconTop + kIconHeight;
 // Room around an icon for moving the bird within it.

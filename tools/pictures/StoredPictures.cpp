@@ -17,12 +17,13 @@
 #include "StoredSidePanel.h"
 #include "StoredWindDial.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
 constexpr int kSheetWidth = 640;
 constexpr int kSheetHeight = 348;
-constexpr int kButtonSize = 50;
+constexpr int kButtonSize = sheet::kPawButtonSize;
 constexpr int kDarkButtonsTop = 84;
 constexpr int kLitButtonsTop = 134;
 constexpr int kViewButtonsLeft = 250;

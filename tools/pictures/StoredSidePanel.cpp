@@ -8,10 +8,11 @@
 #include "StoredPlaques.h"
 #include "Textures.h"
 #include "state/ScreenLayout.h"
+#include "state/SheetLayout.h"
 
 namespace {
 
-constexpr double kPanelLeft = 480;
+constexpr double kPanelLeft = sheet::kFieldShownSize;
 constexpr double kWindSize = 68;
 constexpr double kBezel = 4;
 constexpr Box kLeatherPad{486, 4, 150, 334};
