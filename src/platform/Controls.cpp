@@ -43,11 +43,6 @@ void SetVisible(Hotspot& hotspot, bool visible) {
   NeedRepaint();
 }
 
-void SetEnabled(CheckBox& checkBox, bool enabled) {
-  checkBox.enabled = enabled;
-  NeedRepaint();
-}
-
 void SetVisible(CheckBox& checkBox, bool visible) {
   checkBox.visible = visible;
   NeedRepaint();

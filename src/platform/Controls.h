@@ -63,7 +63,6 @@ void AddTimer(PeriodicTimer& timer);
 // Changes made through these are repainted at the next presentation.
 void SetEnabled(Hotspot& hotspot, bool enabled);
 void SetVisible(Hotspot& hotspot, bool visible);
-void SetEnabled(CheckBox& checkBox, bool enabled);
 void SetVisible(CheckBox& checkBox, bool visible);
 void SetValue(CheckBox& checkBox, int value);
 void SetVisible(Shape& shape, bool visible);

@@ -216,8 +216,6 @@ bool ParseLine(const std::string& line) {
   return true;
 }
 
-}  // namespace
-
 bool ParseInputScript(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
@@ -231,6 +229,8 @@ bool ParseInputScript(const std::string& text) {
   }
   return true;
 }
+
+}  // namespace
 
 bool LoadInputScript(const std::string& path) {
   std::ifstream file(path);

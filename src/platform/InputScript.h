@@ -30,7 +30,6 @@ struct ScriptEvent {
 // Reads a script; returns false (with a message on stderr) when a line cannot
 // be understood.
 bool LoadInputScript(const std::string& path);
-bool ParseInputScript(const std::string& text);
 
 void ScheduleInput(const ScriptEvent& event);
 void ClearScheduledInput();
