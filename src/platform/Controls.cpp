@@ -1,8 +1,7 @@
-#include "platform/Controls.h"
-
 #include <algorithm>
 
-#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/InputScript.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,9 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {
