@@ -3,7 +3,7 @@
 #include "bag/GameBag.h"
 #include "dog/DogBehaviour.h"
 #include "field/FieldView.h"
-#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "shooting/ShootingScene.h"
 #include "state/GameState.h"
 

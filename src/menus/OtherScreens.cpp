@@ -1,5 +1,5 @@
 #include "menus/MenuScreens.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "shooting/GunAdjustment.h"
 #include "state/GameState.h"
 
