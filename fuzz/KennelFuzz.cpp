@@ -18,8 +18,8 @@
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "dog/KennelRecord.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 
 namespace fs = std::filesystem;

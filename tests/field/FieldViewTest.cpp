@@ -10,9 +10,8 @@
 #include "core/StoredPictures.h"
 #include "field/BitmapText.h"
 #include "field/FieldView.h"
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 
