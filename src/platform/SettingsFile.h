@@ -1,4 +1,0 @@
-// Forwards to the platform's contract while its users move over to it.
-#pragma once
-
-#include "platform/PlatformTesting.h"
