@@ -121,7 +121,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EmptyFolder();
   WriteBytes(Folder() / "kennel.dat", data, size);
-  ForgetKennelSaveFailure();
   ClearMessageHistory();
 
   GameState& game = FreshGame(0);
