@@ -1,8 +1,8 @@
 // The platform layer's contract: every entry the game calls. src/platform/ is
 // the only code over SDL; the rest of src/ reaches the screen, the mouse and
 // keyboard, the sound device, the display, the settings and program files and
-// the clock only through the entries below, grouped as the layer's sources
-// are. Each entry says who calls it and when.
+// the clock only through the entries below, in groups by subject. Each entry
+// says who calls it and when.
 //
 // The plain values the entries take and give are in PlatformTypes.h (and
 // Geometry.h); the entries for tests and scripted runs only are in
@@ -185,8 +185,8 @@ void PlaySound(const std::string& relativePath, SoundMode mode);
 // The mouse pointer: its display count, its position and its confinement.
 
 // Raises (show) or lowers (hide) the display count and returns it; the
-// pointer is hidden while the count is below 0. Called by the shooting scene
-// as aiming starts (hide) and ends (show).
+// pointer is hidden while the count is below 0. Called as the shooting scene
+// and the gun adjustment begin (hide) and end (show).
 int ShowPointer(bool show);
 
 // Called as the shooting scene and the gun adjustment open, to put the pointer
@@ -194,7 +194,8 @@ int ShowPointer(bool show);
 void SetPointerPosition(int x, int y);
 
 // Keeps the pointer within the rectangle (right and bottom exclusive), and
-// lets it go again. Called by the shooting scene as aiming starts and ends.
+// lets it go again. Called as the shooting scene and the gun adjustment begin
+// and end.
 void ConfinePointer(Rect rectangle);
 void ReleasePointer();
 
@@ -209,8 +210,9 @@ void ReleasePointer();
 bool ListDisplayMode(int index, DisplayMode& mode);
 
 // Changes the display for this program only. Returns true on success.
-// Called by the display settings: at start-up when full screen is kept, by the
-// full-screen check box, and on closing to give the desktop back its size.
+// Called by the display settings: at start-up when full screen is kept or
+// chosen for large fonts, by the full-screen check box, and on closing to give
+// the desktop back its size.
 bool ChangeDisplayMode(const DisplayMode& mode);
 
 // The screen size in the game's pixels. Called by start-up once (the
@@ -268,7 +270,8 @@ constexpr double kTicksPerSecond = 18.2;
 // The game state holds the clock the game reads (game.clock).
 class GameClock {
  public:
-  // Seconds since start-up, in whole ticks.
+  // Seconds since start-up, in whole ticks. Read by the layer's timers and
+  // tooltips, and by tests.
   double Seconds() const;
   // The same reading as a single-precision value, as the game stores it.
   // Called by every wait and frame timing of the game.
@@ -283,7 +286,8 @@ class GameClock {
   // the program once for a scripted run, before start-up.
   void UseVirtual(bool enabled);
   bool Virtual() const { return virtual_; }
-  // Moves the virtual clock forward (ignored on the real clock).
+  // Moves the virtual clock forward (ignored on the real clock). Called by the
+  // layer's waits on the virtual clock, and by tests.
   void Advance(double seconds);
   // Sets the virtual clock back to zero (tests).
   void ResetVirtual() { virtualSeconds_ = 0; }
@@ -314,6 +318,7 @@ class RandomSource {
   // The next number, a multiple of 2^-24 in [0, 1). Called by the birds, the
   // field, the dog, the hunter, the shooting scene and the hunt loop.
   float Next();
+  // Seeds the sequence. Called by SeedAtStartUp, and by tests.
   void Seed(uint32_t seed);
 
   // A repeatable run: SeedAtStartUp uses `seed` instead of the time. Called by
