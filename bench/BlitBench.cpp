@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "PatternSurface.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "PatternSurface.h"
 #include "core/HuntFrames.h"
 #include "field/FieldView.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 namespace {

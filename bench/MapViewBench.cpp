@@ -10,7 +10,7 @@
 
 #include "PatternSurface.h"
 #include "field/MapView.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 namespace {

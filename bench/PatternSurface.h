@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 
 inline Surface PatternSurface(int width, int height) {
   Surface surface;

@@ -5,9 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
 #include "dog/KennelRecord.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 
 namespace fs = std::filesystem;
@@ -121,7 +121,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EmptyFolder();
   WriteBytes(Folder() / "kennel.dat", data, size);
-  ForgetKennelSaveFailure();
   ClearMessageHistory();
 
   GameState& game = FreshGame(0);

@@ -16,7 +16,8 @@
 #include "birds/Coveys.h"
 #include "field/MapFile.h"
 #include "hunter/InitHunter.h"
-#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 
 namespace fs = std::filesystem;

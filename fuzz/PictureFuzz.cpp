@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/Files.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace fs = std::filesystem;
 

@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/SettingsFile.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace fs = std::filesystem;
 

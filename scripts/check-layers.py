@@ -8,6 +8,10 @@
                   birds, field, dog, hunter, shooting, bag, menus
   src/core/       the top floor: start-up, the hunt loop, event dispatch
 
+The game reaches the platform only through its contract, platform/Platform.h
+(and the value header platform/Geometry.h); the hooks of
+platform/PlatformTesting.h are for the program's scripted-run options alone.
+
 SDL's headers appear only in src/platform/ and the content generator
 (tools/), and in the tests of those two. Prints each breach and exits with
 status 1 when there is one.
@@ -21,6 +25,10 @@ import sys
 
 SUBSYSTEMS = ["birds", "field", "dog", "hunter", "shooting", "bag", "menus"]
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/[^"]+"')
+PLATFORM_INCLUDE = re.compile(r'^\s*#\s*include\s+"platform/([^"]+)"')
+PLATFORM_CONTRACT = {"Platform.h", "Geometry.h"}
+PLATFORM_TESTING = "PlatformTesting.h"
+SCRIPTED_RUN_OPTIONS = "src/core/Program.cpp"
 SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](SDL[^>"]*)[>"]')
 SDL_ALLOWED = ("src/platform/", "tools/", "tests/platform/", "tests/tools/")
 
@@ -35,6 +43,19 @@ def allowed_floors(folder):
         below = SUBSYSTEMS[: SUBSYSTEMS.index(folder) + 1]
         return {"state", "platform", *below}
     return None  # core: the top floor may include every floor
+
+
+def platform_breach(relative, folder, line):
+    """Why a game file's include of a platform header breaks the contract, or None."""
+    included = PLATFORM_INCLUDE.match(line)
+    if folder == "platform" or not included:
+        return None
+    header = included.group(1)
+    if header in PLATFORM_CONTRACT:
+        return None
+    if header == PLATFORM_TESTING and relative == SCRIPTED_RUN_OPTIONS:
+        return None
+    return "the game reaches the platform only through platform/Platform.h"
 
 
 def source_files(root, folder):
@@ -53,6 +74,9 @@ def check(root):
             if included and floors is not None and included.group(1) not in floors:
                 breaches.append(f"{relative}:{number}: {folder}/ may not include "
                                 f"{included.group(1)}/ ({line.strip()})")
+            reason = platform_breach(relative, folder, line)
+            if reason:
+                breaches.append(f"{relative}:{number}: {reason} ({line.strip()})")
     for top in ("src", "tests", "bench", "fuzz"):
         if not (root / top).is_dir():
             continue

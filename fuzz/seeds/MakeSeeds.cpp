@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "dog/Kennel.h"
-#include "platform/Files.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,7 @@
 #include <span>
 
 #include "field/BitmapText.h"
-#include "platform/Events.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/SheetLayout.h"
 #include "state/Waits.h"

@@ -1,9 +1,6 @@
 #include "core/DisplaySettings.h"
 
-#include "platform/Display.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsFile.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 

@@ -1,7 +1,7 @@
 // Sends each event of the window to the game's handler for its control.
 #pragma once
 
-#include "platform/Events.h"
+#include "platform/Platform.h"
 
 struct GameState;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 

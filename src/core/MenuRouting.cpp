@@ -5,7 +5,7 @@
 #include "core/Startup.h"
 #include "dog/Kennel.h"
 #include "menus/MenuScreens.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "shooting/GunAdjustment.h"
 #include "shooting/GunScreen.h"
 #include "state/GameState.h"

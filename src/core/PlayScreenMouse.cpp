@@ -3,7 +3,7 @@
 #include "core/HuntPhases.h"
 #include "core/PanelButtons.h"
 #include "hunter/WalkOrders.h"
-#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "shooting/Aiming.h"
 #include "state/GameState.h"
 #include "state/SheetLayout.h"

@@ -9,13 +9,8 @@
 #include "core/EventDispatch.h"
 #include "core/Startup.h"
 #include "core/WindowControls.h"
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/Events.h"
-#include "platform/InputScript.h"
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 
 namespace {

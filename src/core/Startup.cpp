@@ -4,12 +4,7 @@
 
 #include "core/DisplaySettings.h"
 #include "dog/Kennel.h"
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsFile.h"
-#include "platform/Sound.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/Waits.h"

@@ -3,7 +3,7 @@
 #include "core/PanelButtons.h"
 #include "core/Startup.h"
 #include "dog/Kennel.h"
-#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 void WindowCloseRequested(GameState& game) {

@@ -9,7 +9,7 @@
 #include "dog/DogCommands.h"
 #include "dog/DogScent.h"
 #include "field/PathSearch.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/ScreenLayout.h"

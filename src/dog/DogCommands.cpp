@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Sound.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
 #include "state/SheetLayout.h"

@@ -3,7 +3,7 @@
 
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
-#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
 

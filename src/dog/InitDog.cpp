@@ -4,7 +4,7 @@
 
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 

@@ -3,9 +3,7 @@
 #include "dog/DogChoice.h"
 #include "dog/KennelFile.h"
 #include "dog/KennelRecord.h"
-#include "platform/Controls.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 const char* const kKennelNotSavedMessage =

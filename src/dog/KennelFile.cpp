@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/Platform.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,7 @@
 
 #include "dog/DogChoice.h"
 #include "dog/Kennel.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 namespace {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "field/BitmapText.h"
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "field/BitmapText.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

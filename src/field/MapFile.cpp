@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/Platform.h"
 #include "state/FieldMapChecks.h"
 
 namespace {

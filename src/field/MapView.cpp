@@ -3,8 +3,7 @@
 #include <cstddef>
 
 #include "birds/Coveys.h"
-#include "platform/Events.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

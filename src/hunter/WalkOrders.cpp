@@ -4,9 +4,7 @@
 #include <string>
 
 #include "field/PathSearch.h"
-#include "platform/Controls.h"
-#include "platform/Events.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

@@ -3,7 +3,7 @@
 // where he can go; on the map a left click walks him to the tile it shows.
 #pragma once
 
-#include "platform/PointerArt.h"
+#include "platform/Platform.h"
 
 struct GameState;
 

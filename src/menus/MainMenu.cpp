@@ -2,7 +2,7 @@
 
 #include "dog/Kennel.h"
 #include "menus/MenuScreens.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "shooting/Aiming.h"
 #include "shooting/GunScreen.h"
 #include "state/GameState.h"

@@ -1,4 +1,5 @@
 #include "menus/MenuScreens.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 void SetOptionControls(GameState& game, bool active) {

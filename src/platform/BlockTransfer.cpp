@@ -2,8 +2,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
+#include "platform/WindowInternal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/Clock.h"
-
 #include <cmath>
 #include <thread>
 
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/Controls.h"
-
 #include <algorithm>
 
-#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {
@@ -40,11 +39,6 @@ void SetEnabled(Hotspot& hotspot, bool enabled) {
 
 void SetVisible(Hotspot& hotspot, bool visible) {
   hotspot.visible = visible;
-  NeedRepaint();
-}
-
-void SetEnabled(CheckBox& checkBox, bool enabled) {
-  checkBox.enabled = enabled;
   NeedRepaint();
 }
 

@@ -1,7 +1,7 @@
-#include "platform/Cursor.h"
-
 #include <SDL.h>
 
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/Display.h"
-
 #include <SDL.h>
 
 #include <cmath>
 
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -1,14 +1,19 @@
 // The desktop's logical (font) dots per inch. The physical DPI that SDL
 // reports says nothing about the desktop's font scaling, so the X resource
 // Xft.dpi is read where there is one; anything unknown counts as 96.
+
+// The game's headers come before Xlib's, whose macros (KeyPress, None, ...)
+// would otherwise rename their identifiers.
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
+// clang-format off
 #include <SDL.h>
 #include <X11/Xlib.h>
+// clang-format on
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "platform/Display.h"
 
 namespace {
 

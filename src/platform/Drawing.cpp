@@ -2,7 +2,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

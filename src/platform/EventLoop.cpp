@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/Events.h"
-#include "platform/InputScript.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 #include "platform/XConnection.h"
 

@@ -2,7 +2,8 @@
 // the capture a pressed button gives, clicks, tooltips and pointer images.
 #include <SDL.h>
 
-#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

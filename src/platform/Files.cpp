@@ -1,11 +1,12 @@
-#include "platform/Files.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

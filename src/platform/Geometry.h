@@ -32,10 +32,6 @@ inline uint32_t PackColor(Color color) {
   return (uint32_t{color.red} << 16) | (uint32_t{color.green} << 8) | uint32_t{color.blue};
 }
 
-inline Color UnpackColor(uint32_t pixel) {
-  return Color{uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)};
-}
-
 // Left and top edges inside, right and bottom edges outside.
 inline bool PointInRect(Rect rect, Point point) {
   return point.x >= rect.left && point.x < rect.Right() && point.y >= rect.top &&

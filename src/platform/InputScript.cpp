@@ -1,5 +1,3 @@
-#include "platform/InputScript.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,9 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {
@@ -216,8 +213,6 @@ bool ParseLine(const std::string& line) {
   return true;
 }
 
-}  // namespace
-
 bool ParseInputScript(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
@@ -231,6 +226,8 @@ bool ParseInputScript(const std::string& text) {
   }
   return true;
 }
+
+}  // namespace
 
 bool LoadInputScript(const std::string& path) {
   std::ifstream file(path);

@@ -1,5 +1,3 @@
-#include "platform/MessageBox.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,9 +5,9 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/Clock.h"
-#include "platform/InputScript.h"
 #include "platform/MessageBoxScreen.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

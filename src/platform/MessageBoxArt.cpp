@@ -5,7 +5,6 @@
 
 #include "platform/MessageBoxIcons.h"
 #include "platform/MessageBoxPaint.h"
-#include "platform/Window.h"
 
 using paint::Canvas;
 using paint::Colour;

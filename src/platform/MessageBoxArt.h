@@ -11,6 +11,9 @@
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
 
+// The program's title, the caption of every message box.
+constexpr const char* kProgramTitle = "Thistlebrook";
+
 // The message's lettering; the layout measures the text with it.
 TextStyle MessageTextStyle();
 // The distance from one line of the message to the next.

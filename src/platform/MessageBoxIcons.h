@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "platform/MessageBox.h"
 #include "platform/MessageBoxPaint.h"
+#include "platform/PlatformTypes.h"
 
 // Paints the icon into the square `place` of the canvas; its soft shadow falls
 // a few pixels below and right of it. MessageIcon::None paints nothing.

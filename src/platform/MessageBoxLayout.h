@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "platform/MessageBox.h"
+#include "platform/PlatformTypes.h"
 
 struct MessageBoxButton {
   Rect rect;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Display.h"
 #include "platform/MessageBoxArt.h"
+#include "platform/Platform.h"
 #include "platform/WindowInternal.h"
 #include "platform/XConnection.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
 #include "platform/MessageBoxLayout.h"
+#include "platform/PlatformTypes.h"
 
 union SDL_Event;
 

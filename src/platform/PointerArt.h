@@ -4,16 +4,7 @@
 #include <array>
 #include <cstdint>
 
-enum class Pointer {
-  Arrow,
-  BootPrints,
-  Paw,
-  ShotgunHunt,
-  Magnifier,
-  PointingHand,
-  NoEntry,
-  UpArrow,
-};
+#include "platform/PlatformTypes.h"
 
 // How many pointers there are: one cursor is made for each.
 constexpr int kPointerCount = static_cast<int>(Pointer::UpArrow) + 1;

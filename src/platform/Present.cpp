@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/CheckBoxArt.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
 #include "platform/XConnection.h"

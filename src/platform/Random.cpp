@@ -1,6 +1,6 @@
-#include "platform/Random.h"
-
 #include <chrono>
+
+#include "platform/Platform.h"
 
 float RandomSource::Next() {
   // 24 random bits give every float in [0, 1) that is a multiple of 2^-24,

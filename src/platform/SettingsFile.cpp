@@ -1,5 +1,3 @@
-#include "platform/SettingsFile.h"
-
 #include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -16,6 +14,9 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,11 @@
-#include "platform/Sound.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <limits>
 #include <map>
 
-#include "platform/Clock.h"
-#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/Surface.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Anti-aliased text for tooltips, label captions and message boxes, in DejaVu
-// Sans (or DejaVu Serif, the menus' lettering).
+// Sans (or DejaVu Serif, the menus' lettering). The platform layer's own: the
+// game draws no text through it.
 #pragma once
 
 #include <cstdint>

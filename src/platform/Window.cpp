@@ -1,5 +1,3 @@
-#include "platform/Window.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -7,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
 #include "platform/XConnection.h"

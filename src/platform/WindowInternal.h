@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Events.h"
-#include "platform/Geometry.h"
+#include "platform/Platform.h"
 #include "platform/PointerArt.h"
 
 struct SDL_Window;
@@ -75,6 +73,19 @@ struct WindowInternals {
 
 WindowInternals& Internals();
 
+// Forgets every control (ResetWindowState).
+void RemoveAllControls();
+
+// Opens and closes the sound device, with the window (Sound.cpp).
+void OpenSound();
+void CloseSound();
+
+// Scripted input (InputScript.cpp): the clock time of the next scheduled
+// event (a large value when none is left), and feeding every event whose time
+// has come into the window's queue.
+double NextScheduledInputTime();
+void InjectDueInput();
+
 // Conversions between the game's screen pixels and the real window's.
 double SceneScale();
 Point ScreenToWindow(Point screen);
@@ -83,6 +94,9 @@ Rect ScreenToWindow(Rect screen);
 
 // Draws the window's content now.
 void PresentNow();
+// Shows what has been drawn if it is due (called while drawing on a shown
+// surface, so long loops that handle no events still reach the screen).
+void PresentIfDue();
 
 // Every wait, sleep and blocking sound of the layer calls this first, so that
 // what was drawn reaches the screen before the program stops drawing for a

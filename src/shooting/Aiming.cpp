@@ -4,9 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Cursor.h"
-#include "platform/Sound.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "platform/Cursor.h"
-#include "platform/Events.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "shooting/Aiming.h"
 #include "shooting/ShootingScene.h"
 #include "state/GameState.h"

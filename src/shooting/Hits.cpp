@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

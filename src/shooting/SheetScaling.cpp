@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/Numbers.h"
 
 namespace {

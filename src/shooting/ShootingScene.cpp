@@ -6,12 +6,7 @@
 #include <string>
 
 #include "birds/Coveys.h"
-#include "platform/Controls.h"
-#include "platform/Cursor.h"
-#include "platform/Events.h"
-#include "platform/Sound.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
 #include "shooting/Aiming.h"
 #include "shooting/Hits.h"
 #include "shooting/SheetScaling.h"

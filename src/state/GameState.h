@@ -7,11 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Display.h"
-#include "platform/Random.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 
 // Identifiers the window passes back with every event, naming the control.
 enum ControlId : int {

@@ -1,7 +1,6 @@
 #include "state/Waits.h"
 
-#include "platform/Clock.h"
-#include "platform/Events.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 void WaitProcessingEvents(GameState& game, float seconds) {

@@ -4,10 +4,8 @@
 
 #include "core/DisplaySettings.h"
 #include "core/Startup.h"
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/Events.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"

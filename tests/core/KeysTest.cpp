@@ -1,5 +1,6 @@
 #include "core/Keys.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "support/HeadlessTest.h"
 
 namespace {

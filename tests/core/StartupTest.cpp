@@ -6,11 +6,8 @@
 
 #include "core/DisplaySettings.h"
 #include "core/Startup.h"
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/InputScript.h"
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

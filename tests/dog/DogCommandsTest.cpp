@@ -7,11 +7,8 @@
 
 #include "core/StoredPictures.h"
 #include "dog/DogCommands.h"
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Sound.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"

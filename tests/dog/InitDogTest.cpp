@@ -4,7 +4,7 @@
 
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

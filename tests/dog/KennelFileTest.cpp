@@ -9,7 +9,8 @@
 
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
-#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

@@ -5,9 +5,8 @@
 
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
-#include "platform/Controls.h"
-#include "platform/MessageBox.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

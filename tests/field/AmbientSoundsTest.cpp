@@ -5,9 +5,8 @@
 #include <string>
 
 #include "field/AmbientSounds.h"
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "support/HeadlessTest.h"

@@ -4,7 +4,8 @@
 
 #include "core/StoredPictures.h"
 #include "field/BitmapText.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "support/HeadlessTest.h"
 

@@ -7,9 +7,8 @@
 
 #include "core/HuntLoop.h"
 #include "core/Startup.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "state/ScreenLayout.h"
 #include "support/HeadlessTest.h"

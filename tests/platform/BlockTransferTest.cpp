@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <set>
 
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/Cursor.h"
-#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 #include "support/HeadlessTest.h"
 

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Display.h"
-#include "platform/Events.h"
-#include "platform/InputScript.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 #include "support/HeadlessTest.h"
 #include "support/Pictures.h"

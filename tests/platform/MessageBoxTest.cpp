@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Cursor.h"
-#include "platform/Display.h"
-#include "platform/Events.h"
-#include "platform/InputScript.h"
-#include "platform/MessageBox.h"
 #include "platform/MessageBoxArt.h"
 #include "platform/MessageBoxScreen.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
 #include "support/HeadlessTest.h"
 

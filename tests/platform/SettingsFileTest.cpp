@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SettingsFile.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace fs = std::filesystem;
 

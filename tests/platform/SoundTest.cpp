@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "support/HeadlessTest.h"
 
 namespace {

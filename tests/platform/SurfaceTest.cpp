@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/Surface.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 
 namespace {
 

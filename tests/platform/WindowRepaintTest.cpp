@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -1,9 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Cursor.h"
-#include "platform/Sound.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "shooting/Aiming.h"
 #include "support/HeadlessTest.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "shooting/Hits.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"

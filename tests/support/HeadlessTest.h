@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/Geometry.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 // Thrown where the program would end.

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/Surface.h"
+#include "platform/Platform.h"
 #include "support/HeadlessTest.h"
 
 namespace {

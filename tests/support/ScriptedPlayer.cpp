@@ -8,8 +8,8 @@
 
 #include "core/EventDispatch.h"
 #include "dog/DogCommands.h"
-#include "platform/Clock.h"
-#include "platform/InputScript.h"
+#include "platform/Platform.h"
+#include "platform/PlatformTesting.h"
 #include "state/ScreenLayout.h"
 #include "state/SheetLayout.h"
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
-#include "platform/Events.h"
 #include "platform/Geometry.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 Point Middle(Rect rect);

@@ -1,0 +1,346 @@
+// The platform layer's contract: every entry the game calls. src/platform/ is
+// the only code over SDL; the rest of src/ reaches the screen, the mouse and
+// keyboard, the sound device, the display, the settings and program files and
+// the clock only through the entries below, in groups by subject. Each entry
+// says who calls it and when.
+//
+// The plain values the entries take and give are in PlatformTypes.h (and
+// Geometry.h); the entries for tests and scripted runs only are in
+// PlatformTesting.h. Every position the game deals in (mouse, pointer,
+// confinement, surface placement) is in the pixels of the screen as the game
+// sees it: 640x480 while the scene is scaled (see Display), the desktop's size
+// otherwise.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/PlatformTypes.h"
+
+// ---- Surfaces and drawing ----------------------------------------------------
+// Text is drawn only by the layer itself (captions, tooltips, message boxes),
+// so no text entry is here.
+
+// Gives the surface a new size; the content is cleared to its picture.
+// Called by the window's set-up for every surface, and by the moves between
+// the field, the shooting scene and the gun adjustment for the work surface.
+void ResizeSurface(Surface& surface, int width, int height);
+
+// Loads a 24- or 32-bit BMP from below the program's directory (for example
+// "art/if00.bmp") as the surface's picture and shows it. A file that cannot be
+// loaded leaves the surface as it was and returns false.
+// Called by every screen as it is entered (menus, kennel, guns, help, the
+// intro) and by the field and shooting scene for their sheets.
+bool LoadPicture(Surface& surface, const std::string& relativePath);
+
+// The same for a BMP held in memory. Called by the window's set-up once, for
+// the pictures built into the program.
+bool LoadPictureFromMemory(Surface& surface, const void* bytes, size_t size);
+
+// Removes the stored picture; the surface shows only its background.
+// Called when the field, the shooting scene or the gun adjustment is entered
+// or left, and by the options and credits screens as they close.
+void ClearPicture(Surface& surface);
+
+// Repaints the surface from its stored picture (or background), losing
+// everything drawn on it since. Called as the field, the shooting scene, the
+// gun adjustment and the game bag begin.
+void ClearSurface(Surface& surface);
+
+// Copies a width x height block from (sourceX, sourceY) of source to (x, y) of
+// destination, combining by op. Both rectangles are clipped so that nothing is
+// read or written outside either surface, however far out they lie; source and
+// destination may be the same surface.
+// Called by every frame of the field, the map, the shooting scene, the gun
+// adjustment and the game bag, and by the panel's buttons.
+void BlockTransfer(Surface& destination, int x, int y, int width, int height, const Surface& source,
+                   int sourceX, int sourceY, RasterOp op);
+
+// Outline shapes in a colour, clipped to the surface; the surface's fill style
+// fills circles inside before the outline is drawn.
+// A line includes both ends; on each step along its longer axis it takes the
+// nearest pixel, exact halves going to the larger coordinate.
+// Called by the field's frame for the aiming pointer and the covey overlay.
+void DrawLine(Surface& surface, Point from, Point to, Color color);
+// A circle is the midpoint circle of the radius; radius 0 is one pixel.
+// Called by the field's covey overlay and by the map for coveys, hunter and dog.
+void DrawCircle(Surface& surface, Point centre, int radius, Color color);
+
+// bool PointInRect(Rect rect, Point point)
+// Whether the point lies in the rectangle (left and top edges inside, right
+// and bottom outside). Inline in Geometry.h, which the content generator
+// shares. Called by the shooting scene's hit test for each shot at each bird.
+
+// ---- Window ------------------------------------------------------------------
+// The one borderless window that covers the screen, and the program's life.
+
+// Starts SDL and creates the window, hidden. Returns false when no window can
+// be had, with the reason in WindowOpenFailure(). Without `headless` a window
+// nobody can see (no display to open) is a failure, not a quiet fallback.
+// Called by the program once, before the controls are made.
+bool OpenWindow(const WindowOptions& options);
+// Called by the program once, when OpenWindow has failed.
+const std::string& WindowOpenFailure();
+
+// Shows the window; the game's resize handler runs before this returns.
+// Called by start-up once, before the intro.
+void ShowWindow();
+
+// Repaints the window now: shown surfaces that do not keep their drawing
+// show their stored pictures again; the others show what was drawn on them.
+// Called by the resize handler, the full-screen check box, the options screen
+// as it hands over to the gun adjustment, and the shooting scene as it opens.
+void RepaintWindow();
+
+// Ends the program at once (closing the window). Called by start-up when the
+// player declines full-screen mode on large fonts, and by the menu's Exit.
+[[noreturn]] void EndProgram(int exitCode = 0);
+
+// ---- Controls of the window --------------------------------------------------
+// Adding a control makes the window draw it and route mouse events to it; the
+// control must outlive the window's use of it. Each is called by the window's
+// set-up once per control, before start-up.
+void AddSurface(Surface& surface);
+void AddHotspot(Hotspot& hotspot);
+void AddCheckBox(CheckBox& checkBox);
+void AddShape(Shape& shape);
+void AddTimer(PeriodicTimer& timer);
+
+// Changes made through these are repainted at the next presentation.
+// Called by the menus, the kennel, the gun screens and the shooting scene as
+// their screens open and close, and by start-up and the hunt's phase changes.
+void SetEnabled(Hotspot& hotspot, bool enabled);
+void SetVisible(Hotspot& hotspot, bool visible);
+// Called by the main menu and the options screen as the options open and close.
+void SetVisible(CheckBox& checkBox, bool visible);
+// Called by start-up and the full-screen check box (full screen), and by the
+// kennel file's loading (inverted mouse).
+void SetValue(CheckBox& checkBox, int value);
+// Called by the main menu as the keyboard highlight moves, shows or hides.
+void SetVisible(Shape& shape, bool visible);
+void MoveShape(Shape& shape, int left, int top);
+// Called by the moves between the menus and the hunt, which swap the two
+// shown surfaces, and by the resize handler.
+void SetVisible(Surface& surface, bool visible);
+// Called by the display settings to centre the shown surfaces on the screen,
+// at start-up and whenever the display mode changes.
+void MoveSurface(Surface& surface, int left, int top);
+// The pointer shown over a surface (Arrow until set). Called by the hunting
+// panel's mouse moves, which pick the field's pointer under the mouse.
+void SetSurfacePointer(Surface& surface, Pointer pointer);
+Pointer SurfacePointer(const Surface* surface);
+// Called by the kennel's skill bars (captions and bar widths) as a dog is
+// shown, and by start-up to clear every caption.
+void SetCaption(Hotspot& hotspot, const std::string& caption);
+void SetWidth(Hotspot& hotspot, int width);
+// Called by the ambient sounds' timer to draw the next interval, and by the
+// hunt's phase changes to start and stop that timer.
+void SetEnabled(PeriodicTimer& timer, bool enabled);
+void SetInterval(PeriodicTimer& timer, int milliseconds);
+
+// Every hotspot of the window in the order it was added. Called by start-up
+// once, to reset every hotspot before the intro.
+int HotspotCount();
+Hotspot& HotspotAt(int position);
+
+// ---- Events ------------------------------------------------------------------
+
+// The game's one handler of every event. Called by the program once, after the
+// controls are made and before start-up.
+void SetEventHandler(EventHandler handler);
+
+// Runs the handlers of every event waiting now, then returns. Handlers may
+// call it again, so handlers run nested inside other handlers.
+// Called by the program's main loop, the waits that handle events, and every
+// frame of the field, the walk, the map, the shooting scene and the game bag.
+void ProcessEvents();
+
+// Sleeps until an event arrives or the next clock tick, whichever is first,
+// showing what was drawn meanwhile. Handles no events itself.
+// Called by the same loops as ProcessEvents, between their passes.
+void IdleUntilNextTick();
+
+// Sleeps until an event arrives or the unrounded clock reaches `rawSeconds`
+// (a raw reading of the clock in use), whichever is first, showing what was
+// drawn meanwhile. Handles no events itself; returns at once when the time has
+// passed. Called by the map's and the shooting scene's frame pacing.
+void IdleUntil(double rawSeconds);
+
+// ---- Sound -------------------------------------------------------------------
+// WAV playback, one sound at a time. Without a sound device the game runs
+// silently.
+
+// Plays a WAV named relative to the program's directory ("audio/db1.wav").
+// Starting a sound stops the one playing, except in NoStop mode.
+// Called whenever the game makes a sound: the intro, the walk, the dog's
+// commands, the ambient timer, the flush and the shots, and the closing.
+void PlaySound(const std::string& relativePath, SoundMode mode);
+
+// ---- Cursor ------------------------------------------------------------------
+// The mouse pointer: its display count, its position and its confinement.
+
+// Raises (show) or lowers (hide) the display count and returns it; the
+// pointer is hidden while the count is below 0. Called as the shooting scene
+// and the gun adjustment begin (hide) and end (show).
+int ShowPointer(bool show);
+
+// Called as the shooting scene and the gun adjustment open, to put the pointer
+// at their starting aim.
+void SetPointerPosition(int x, int y);
+
+// Keeps the pointer within the rectangle (right and bottom exclusive), and
+// lets it go again. Called as the shooting scene and the gun adjustment begin
+// and end.
+void ConfinePointer(Rect rectangle);
+void ReleasePointer();
+
+// ---- Display -----------------------------------------------------------------
+// Display modes. The 640x480 mode is realised as a scaled presentation: the
+// window keeps covering the screen and the scene is scaled up to fill it with
+// its aspect kept. Asking for the desktop's own size shows the scene unscaled.
+
+// Fills `mode` with display mode `index` (0 upward); false when there is no
+// such mode, leaving `mode` as it was. Called by the display settings before
+// each change of resolution.
+bool ListDisplayMode(int index, DisplayMode& mode);
+
+// Changes the display for this program only. Returns true on success.
+// Called by the display settings: at start-up when full screen is kept or
+// chosen for large fonts, by the full-screen check box, and on closing to give
+// the desktop back its size.
+bool ChangeDisplayMode(const DisplayMode& mode);
+
+// The screen size in the game's pixels. Called by start-up once (the
+// desktop's size) and by the display settings to centre the shown surfaces.
+int ScreenWidth();
+int ScreenHeight();
+
+// The desktop's logical (font) dots per inch: 96 on an unscaled desktop.
+// Called by start-up once, to decide whether large fonts need full screen.
+int ScreenDotsPerInch();
+
+// ---- Settings ----------------------------------------------------------------
+// The private settings file (tbk.ini): plain "[Section]" and "Key=Value" lines
+// kept in the player's configuration folder ($XDG_CONFIG_HOME/thistlebrook, or
+// $HOME/.config/thistlebrook), never beside the program.
+
+// The integer under `key` in `section` of the settings file `fileName` (a bare
+// name; any directory part is dropped). Names match without regard to case.
+// A missing file, section or key gives `defaultValue`; a value that does not
+// start with digits (after an optional sign) gives 0; a number too large for
+// an int gives the nearest int limit. Called by start-up once (full screen).
+int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
+                   const std::string& fileName);
+
+// Sets `key` in `section` to `value`, creating the folder, file, section or key
+// as needed and leaving every other line of the file as it was. The file is
+// replaced in one step, so a failed write leaves the old one intact.
+// Called by the display settings whenever the full-screen choice changes.
+bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& fileName);
+
+// ---- Files -------------------------------------------------------------------
+
+// The folder that holds the program, its art/, audio/ and data files. Taken
+// from THISTLEBROOK_PROGRAM_DIR when set (tests), else the executable's folder.
+// Called by start-up once (made the working folder) and by the kennel file.
+const std::string& ProgramDirectory();
+
+// The full path of a file named relative to the program's directory, such as
+// "field1.map". Called by the map and kennel files as they are read or written.
+std::string ProgramPath(const std::string& relativeName);
+
+// Whether the program's directory holds an entry whose name equals `name`
+// compared without regard to case. Called by start-up's kennel loading once.
+bool ProgramFileExists(const std::string& name);
+
+// ---- Clock -------------------------------------------------------------------
+// The game's clock. It reads monotonic time since start-up rounded down to a
+// whole tick of 1/18.2 s, the pace every wait and speed of the game was tuned
+// for. Tests and scripted runs use a virtual clock that jumps ahead whenever
+// the program would otherwise sleep, so no test waits in real time.
+
+constexpr double kTicksPerSecond = 18.2;
+
+// The game state holds the clock the game reads (game.clock).
+class GameClock {
+ public:
+  // Seconds since start-up, in whole ticks. Read by the layer's timers and
+  // tooltips, and by tests.
+  double Seconds() const;
+  // The same reading as a single-precision value, as the game stores it.
+  // Called by every wait and frame timing of the game.
+  float Timer() const;
+  // Unrounded seconds since start-up. Called by the map's and the shooting
+  // scene's frame pacing.
+  double RawSeconds() const;
+  // Seconds until the next tick begins. Called by the map's frame pacing.
+  double SecondsToNextTick() const;
+
+  // The virtual clock starts at zero and moves only when advanced. Called by
+  // the program once for a scripted run, before start-up.
+  void UseVirtual(bool enabled);
+  bool Virtual() const { return virtual_; }
+  // Moves the virtual clock forward (ignored on the real clock). Called by the
+  // layer's waits on the virtual clock, and by tests.
+  void Advance(double seconds);
+  // Sets the virtual clock back to zero (tests).
+  void ResetVirtual() { virtualSeconds_ = 0; }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  bool virtual_ = false;
+  double virtualSeconds_ = 0;
+};
+
+// Makes `clock` the one the platform's waits, timers and scripted input read
+// and advance. Called by the program once with the game state's clock, before
+// the window opens; the clock must outlive its use.
+void UseClock(GameClock& clock);
+
+// Sleeps (or, on the virtual clock, jumps) to the start of the next tick
+// without looking at events. Called by the waits that handle no events and by
+// the walk's frame pacing.
+void SleepUntilNextTick();
+
+// ---- Random ------------------------------------------------------------------
+// The game's random source: uniform numbers in [0, 1), drawn in the order the
+// game asks for them. The game state holds the one the game draws from
+// (game.random), so a test seeds it on the state.
+
+class RandomSource {
+ public:
+  // The next number, a multiple of 2^-24 in [0, 1). Called by the birds, the
+  // field, the dog, the hunter, the shooting scene and the hunt loop.
+  float Next();
+  // Seeds the sequence. Called by SeedAtStartUp, and by tests.
+  void Seed(uint32_t seed);
+
+  // A repeatable run: SeedAtStartUp uses `seed` instead of the time. Called by
+  // the program once for --seed, before start-up.
+  void SetFixedSeed(uint32_t seed) { fixedSeed_ = seed; }
+  // Seeds from the time of day, or from the fixed seed when one was set.
+  // Called by start-up once.
+  void SeedAtStartUp();
+
+ private:
+  std::mt19937 generator_{1};
+  std::optional<uint32_t> fixedSeed_;
+};
+
+// ---- Message boxes -----------------------------------------------------------
+// Modal message boxes with the program's title as caption, drawn by the layer
+// itself over the scene (no desktop fonts or dialogs needed). A box that
+// cannot be shown (no window, or no screen and nothing to answer it) is
+// reported on stderr and takes its default answer: OK, or No for a question.
+
+// Shows the box and returns the player's answer. Called by start-up (the
+// large-font question), the display settings (a refused change), the kennel
+// (a damaged file, a failed save), the hunt loop (no dog or gun chosen, a map
+// that cannot be played) and the V key (the version).
+MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
