@@ -84,10 +84,6 @@ std::string Contents(const fs::path& file) {
 }
 
 TEST(ContentFiles, ASecondRunWritesTheSameBytes) {
-#ifdef THISTLEBROOK_CONTENT_COPIED
-  GTEST_SKIP()
-      << "this build copies its content from a normal build, whose tests run the generator";
-#endif
   const fs::path again =
       fs::temp_directory_path() / ("thistlebrook-again-" + std::to_string(getpid()));
   // Built piece by piece: GCC 12 warns falsely about operator+ chains here.
