@@ -62,21 +62,6 @@ void PaintGunWithShadow(cairo_t* cr, int gun, Box box, const SoftShadow& shadow)
   PaintGun(cr, gun, box, GunFacing::MuzzleRight);
 }
 
-Lettering GiltLettering(double size) {
-  Lettering gilt;
-  gilt.bold = true;
-  gilt.size = size;
-  gilt.graded = true;
-  gilt.colour = HexColour(0xFBE7A1);
-  gilt.lowerColour = HexColour(0xA8782A);
-  gilt.outlineWidth = size > 24 ? 1.2 : 0.0;
-  gilt.outlineColour = HexColour(0x2A0F06);
-  gilt.shadowOffset = size > 24 ? 2.5 : 1.5;
-  gilt.shadowBlur = 2;
-  gilt.shadowAlpha = 0.8;
-  return gilt;
-}
-
 Lettering InkLettering(double size) {
   Lettering ink;
   ink.size = size;

@@ -30,9 +30,6 @@ void PaintGuardedLeatherPanel(cairo_t* cr, Box panel, uint32_t seed);
 // Gun 1..6 lying muzzle right in `box`, over its soft shadow (or glow).
 void PaintGunWithShadow(cairo_t* cr, int gun, Box box, const SoftShadow& shadow);
 
-// Gilt lettering tooled into leather, as on the main menu's title.
-Lettering GiltLettering(double size);
-
 // Dark ink on parchment or paper.
 Lettering InkLettering(double size);
 

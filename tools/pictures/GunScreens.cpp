@@ -15,6 +15,7 @@
 #include "Panels.h"
 #include "Shadow.h"
 #include "Textures.h"
+#include "scenery/common/GiltTooling.h"
 #include "scenery/guns/GunModels.h"
 #include "scenery/guns/Shotgun.h"
 #include "scenery/land/SkiesAndRanges.h"

@@ -9,16 +9,9 @@
 #include "scenery/common/GiltTooling.h"
 
 Lettering GiltHeading(double size) {
-  return Lettering{.size = size,
-                   .bold = true,
-                   .colour = kGiltLight,
-                   .graded = true,
-                   .lowerColour = kGiltDark,
-                   .outlineWidth = size > 24 ? 1.2 : 0.0,
-                   .outlineColour = HexColour(0x2A0F06),
-                   .shadowOffset = size > 24 ? 2.5 : 1.5,
-                   .shadowAlpha = 0.8,
-                   .shadowBlur = size > 24 ? 3 : 1};
+  Lettering heading = GiltLettering(size);
+  heading.shadowBlur = size > 24 ? 3 : 1;
+  return heading;
 }
 
 Lettering LeatherLabel(double size, bool italic) {

@@ -16,6 +16,7 @@
 #include "GunAndKennelScreens.h"
 #include "Panels.h"
 #include "Shadow.h"
+#include "scenery/common/GiltTooling.h"
 #include "scenery/dogs/DogBreeds.h"
 #include "scenery/land/SkiesAndRanges.h"
 #include "state/ScreenLayout.h"

@@ -5,6 +5,7 @@
 #include "Brass.h"
 #include "GunAndKennelScreens.h"
 #include "Panels.h"
+#include "scenery/common/GiltTooling.h"
 #include "state/ScreenLayout.h"
 
 namespace gunkennel {

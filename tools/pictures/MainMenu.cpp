@@ -62,17 +62,10 @@ void PaintWall(cairo_t* cr) {
 }
 
 Lettering GiltTitle() {
-  Lettering title;
-  title.bold = true;
-  title.size = 44;
-  title.graded = true;
-  title.colour = kGiltLight;
-  title.lowerColour = kGiltDark;
+  Lettering title = GiltLettering(44);
   title.outlineWidth = 1.5;
-  title.outlineColour = HexColour(0x2A0F06);
   title.shadowOffset = 3;
   title.shadowBlur = 4;
-  title.shadowAlpha = 0.8;
   return title;
 }
 

@@ -38,3 +38,18 @@ void PaintGiltThistle(cairo_t* cr, Spot root, double height, uint32_t seed) {
                             HexColour(0xFFF4C8)};
   PaintThistle(cr, root, height, 0.02, gilt, seed);
 }
+
+Lettering GiltLettering(double size) {
+  Lettering gilt;
+  gilt.bold = true;
+  gilt.size = size;
+  gilt.graded = true;
+  gilt.colour = kGiltLight;
+  gilt.lowerColour = kGiltDark;
+  gilt.outlineWidth = size > 24 ? 1.2 : 0.0;
+  gilt.outlineColour = HexColour(0x2A0F06);
+  gilt.shadowOffset = size > 24 ? 2.5 : 1.5;
+  gilt.shadowBlur = 2;
+  gilt.shadowAlpha = 0.8;
+  return gilt;
+}

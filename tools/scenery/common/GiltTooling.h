@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Lettering.h"
 #include "Rgb.h"
 #include "Shapes.h"
 
@@ -16,6 +17,11 @@ constexpr Rgb kGiltLight = HexColour(0xFBE7A1);
 constexpr Rgb kGiltDark = HexColour(0xA8782A);
 // The pressed-in shadow under every tooled piece.
 constexpr Rgb kGiltImpression = HexColour(0x1E0A06);
+
+// Gilt lettering: bold, graded from the gold's highlight down to its shade,
+// outlined in dark leather at large sizes and shadowed. Titles and headings
+// change the outline and shadow to their size.
+Lettering GiltLettering(double size);
 
 // A rule with a diamond at its middle, reaching `halfWidth` either side of
 // `centre`.
