@@ -11,11 +11,13 @@ packages=(
 )
 
 # With --tests, also what the full test run needs: clang with its fuzzing and
-# sanitizer runtimes for the fuzz targets, an X server with an input tool for
-# playing the game in a real window, and python3 for the scripts that read its
-# screenshots and check the code's floors.
+# sanitizer runtimes for the fuzz targets; an X server with an input tool for
+# playing the game in a real window; python3 for the scripts that read its
+# screenshots and check the code's floors; the validators of the desktop
+# entry and the AppStream description.
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(clang libclang-rt-14-dev xvfb xdotool x11-apps x11-utils python3)
+  packages+=(clang libclang-rt-14-dev xvfb xdotool x11-apps x11-utils python3
+             desktop-file-utils appstream)
 fi
 
 missing=()
