@@ -6,6 +6,8 @@
 #include <filesystem>
 
 bool MakeLogos(const std::filesystem::path& outputDir);
+// icons/hicolor/<n>x<n>/apps/: the application icon for the desktop's menus.
+bool MakeAppIcon(const std::filesystem::path& outputDir);
 bool MakeMainMenu(const std::filesystem::path& outputDir);
 bool MakeIntroSounds(const std::filesystem::path& outputDir);
 

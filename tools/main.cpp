@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   if (!MakeFolders(outputDir)) return 1;
   bool made = true;
   made = MakeLogos(outputDir) && made;
+  made = MakeAppIcon(outputDir) && made;
   made = MakeMainMenu(outputDir) && made;
   made = MakeIntroSounds(outputDir) && made;
   made = MakeInfoScreens(outputDir) && made;
