@@ -1,5 +1,5 @@
-// The application icon the generator writes for the desktop's menus: one PNG
-// per hicolor size, each the size its folder names, with an alpha channel so
+// The application icon the generator writes for the desktop's menus: an SVG
+// and one PNG per hicolor size, each the size its folder names, with an alpha channel so
 // the tile's rounded corners show the menu behind them.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,17 @@ TEST(AppIconTest, EveryHicolorSizeIsAnRgbaPngOfThatSize) {
     EXPECT_EQ(BigEndian32(bytes, 20), uint32_t(size)) << file;
     EXPECT_EQ(bytes[25], kRgbaColourType) << file;
   }
+}
+
+// The scalable icon: the same 256-unit design as SVG.
+TEST(AppIconTest, TheScalableIconIsAnSvgOfTheDesign) {
+  const auto file =
+      BuildDirectory() / "icons/hicolor/scalable/apps/io.github.thistlebrook.Thistlebrook.svg";
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u) << file;
+  EXPECT_NE(text.find("<svg"), std::string::npos) << file;
+  EXPECT_NE(text.find("viewBox=\"0 0 256 256\""), std::string::npos) << file;
 }
 
 }  // namespace

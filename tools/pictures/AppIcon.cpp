@@ -2,6 +2,7 @@
 // oxblood leather tile with stitched edges, the main menu's look, written as
 // PNG at the hicolor theme's sizes. Each size is drawn on a 256-unit design
 // scaled down, so the small ones keep the same composition.
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cstdio>
@@ -46,10 +47,28 @@ bool WriteIcon(const std::filesystem::path& outputDir, int size) {
   return written;
 }
 
+// The same design as a scalable icon; the leather's grain is kept as the
+// raster Cairo embeds.
+bool WriteScalableIcon(const std::filesystem::path& outputDir) {
+  const std::filesystem::path directory = outputDir / "icons/hicolor/scalable/apps";
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  const std::filesystem::path file = directory / "io.github.thistlebrook.Thistlebrook.svg";
+  cairo_surface_t* surface = cairo_svg_surface_create(file.c_str(), kDesignSize, kDesignSize);
+  cairo_t* cr = cairo_create(surface);
+  PaintIcon(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool written = !error && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  if (!written) std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+  return written;
+}
+
 }  // namespace
 
 bool MakeAppIcon(const std::filesystem::path& outputDir) {
-  bool made = true;
+  bool made = WriteScalableIcon(outputDir);
   for (const int size : kSizes) made = WriteIcon(outputDir, size) && made;
   return made;
 }
