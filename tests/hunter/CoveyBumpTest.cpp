@@ -15,6 +15,7 @@
 #include "platform/PlatformTesting.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
+#include "support/CoveyMarks.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -160,14 +161,12 @@ TEST_F(CoveyBumpTest, BirdsOfTheCoveyGetRandomSpots) {
 
   HunterSearchForCovey(*game);
 
-  game->random.Seed(kSeed);
+  const std::array<FlushBird, 9> expectedFlock = ExpectedMarkedFlock(before, kSeed, count);
   const int lastBird = std::min<int>(count, 8);
   for (int bird = 0; bird < 9; ++bird) {
     SCOPED_TRACE("bird " + std::to_string(bird));
-    FlushBird expected = before[size_t(bird)];
+    const FlushBird& expected = expectedFlock[size_t(bird)];
     if (bird >= 1 && bird <= lastBird) {
-      expected.SpotX = int16_t(std::nearbyint(double(game->random.Next()) * 32));
-      expected.SpotY = int16_t(std::nearbyint(double(game->random.Next()) * 32));
       EXPECT_GE(game->Flock[size_t(bird)].SpotX, 0);
       EXPECT_LE(game->Flock[size_t(bird)].SpotX, 32);
       EXPECT_GE(game->Flock[size_t(bird)].SpotY, 0);
