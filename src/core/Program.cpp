@@ -75,6 +75,22 @@ void PrepareScriptedRun(GameState& game) {
   SetSoundsFinishAtOnce(true);
 }
 
+// Without its pictures, sounds and maps the game cannot start: it says so on
+// stderr and, with a screen, in a box, naming every folder it looked in.
+int StopWithoutData(bool headless) {
+  std::string text = "Thistlebrook cannot find its pictures, sounds and maps. It looked in:\n";
+  for (const std::string& folder : DataDirectoriesTried()) text += "  " + folder + "\n";
+  text += "Reinstall the game, or start it from the folder it was built in.";
+  std::fprintf(stderr, "thistlebrook: %s\n", text.c_str());
+  WindowOptions windowOptions;
+  windowOptions.headless = headless;
+  if (!headless && OpenWindow(windowOptions)) {
+    ShowWindow();
+    ShowMessage(text, MessageButtons::Ok, MessageIcon::Stop);
+  }
+  return 1;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -99,6 +115,8 @@ int RunProgram(int argc, char** argv) {
   }
   if (options.dotsPerInch) SetDotsPerInchOverride(options.dotsPerInch);
   if (options.seeded) game->random.SetFixedSeed(options.seed);
+
+  if (DataDirectory().empty()) return StopWithoutData(options.headless);
 
   WindowOptions windowOptions;
   windowOptions.headless = options.headless;

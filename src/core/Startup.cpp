@@ -1,6 +1,5 @@
 #include "core/Startup.h"
 
-#include <filesystem>
 
 #include "core/DisplaySettings.h"
 #include "dog/Kennel.h"
@@ -55,8 +54,6 @@ void CheckFontScale(GameState& game, int32_t twipsPerPixel) {
 }  // namespace
 
 void Form_Load(GameState& game) {
-  std::error_code ignored;
-  std::filesystem::current_path(ProgramDirectory(), ignored);
   game.random.SeedAtStartUp();
   MeasureDisplay(game);
   game.FullScreenMode = int16_t(ReadSettingInt("Settings", "FullScreen", 0, "tbk.ini"));

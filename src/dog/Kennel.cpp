@@ -52,7 +52,7 @@ void ReplaceDamagedKennel(GameState& game) {
 }  // namespace
 
 void LoadKennelAtStartUp(GameState& game) {
-  if (ProgramFileExists("kennel.dat")) {
+  if (SaveFileExists("kennel.dat")) {
     DataLoad(game);
   } else {
     SetDefaultKennel(game);

@@ -1,6 +1,7 @@
 #include "dog/KennelFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -25,15 +27,26 @@ std::string Lowercase(std::string text) {
 }
 
 // The file the start-up test found: its name is compared without regard to
-// case, so a KENNEL.DAT copied from elsewhere is the kennel too.
-fs::path KennelPath() {
-  const fs::path exact = ProgramPath(kKennelName);
+// case, so a KENNEL.DAT copied from elsewhere is the kennel too. Nothing when
+// there is no folder for the player's files (no home folder).
+std::optional<fs::path> KennelPath() {
+  if (SaveDirectory().empty()) return std::nullopt;
+  const fs::path exact = fs::path(SaveDirectory()) / kKennelName;
   std::error_code error;
   if (fs::exists(fs::symlink_status(exact, error))) return exact;
-  for (const auto& entry : fs::directory_iterator(ProgramDirectory(), error)) {
+  for (const auto& entry : fs::directory_iterator(SaveDirectory(), error)) {
     if (Lowercase(entry.path().filename().string()) == kKennelName) return entry.path();
   }
   return exact;
+}
+
+// The player's data folder may not exist before the first save. Its parents
+// are made as usual, the folder itself private to the player, as the
+// desktop's rules for that folder ask.
+void MakeSaveDirectory(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder.parent_path(), error);
+  mkdir(folder.c_str(), 0700);
 }
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) {
@@ -82,19 +95,22 @@ bool WriteDurably(const fs::path& path, const KennelRecord& bytes) {
 }  // namespace
 
 bool ReadKennelFile(KennelRecord& bytes) {
+  const std::optional<fs::path> path = KennelPath();
   // One byte more than a record shows a file that is too long.
   uint8_t buffer[kKennelRecordSize + 1];
-  if (ReadUpTo(KennelPath(), buffer, sizeof buffer) != ssize_t(kKennelRecordSize)) return false;
+  if (!path || ReadUpTo(*path, buffer, sizeof buffer) != ssize_t(kKennelRecordSize)) return false;
   std::copy_n(buffer, kKennelRecordSize, bytes.begin());
   return true;
 }
 
 bool WriteKennelFile(const KennelRecord& bytes) {
-  const fs::path target = KennelPath();
-  const fs::path temporary = WithSuffix(target, ".tmp");
+  const std::optional<fs::path> target = KennelPath();
+  if (!target) return false;
+  MakeSaveDirectory(target->parent_path());
+  const fs::path temporary = WithSuffix(*target, ".tmp");
   std::error_code error;
   if (WriteDurably(temporary, bytes)) {
-    fs::rename(temporary, target, error);
+    fs::rename(temporary, *target, error);
     if (!error) return true;
   }
   fs::remove(temporary, error);
@@ -102,11 +118,12 @@ bool WriteKennelFile(const KennelRecord& bytes) {
 }
 
 bool SetKennelFileAside() {
-  const fs::path damaged = KennelPath();
-  const fs::path aside = WithSuffix(damaged, ".bad");
+  const std::optional<fs::path> damaged = KennelPath();
+  if (!damaged) return false;
+  const fs::path aside = WithSuffix(*damaged, ".bad");
   std::error_code error;
   // A rename replaces an older file but not an older folder of that name.
   fs::remove_all(aside, error);
-  fs::rename(damaged, aside, error);
+  fs::rename(*damaged, aside, error);
   return !error;
 }

@@ -1,5 +1,5 @@
-// kennel.dat on disk: reading it whole, replacing it safely and setting a
-// damaged one aside.
+// kennel.dat on disk, in the folder of the player's files: reading it whole,
+// replacing it safely and setting a damaged one aside.
 #pragma once
 
 #include "dog/KennelRecord.h"

@@ -57,7 +57,7 @@ void DecodeMap(const std::vector<uint8_t>& bytes, MapGrid<MapCell>& map) {
 
 bool MapLoad(GameState& game, int16_t area) {
   const std::vector<uint8_t> bytes =
-      ReadMapBytes(ProgramPath("field" + std::to_string(area) + ".map"));
+      ReadMapBytes(DataPath("field" + std::to_string(area) + ".map"));
   if (bytes.size() != kFileBytes) return false;
   // Decoded over a copy, so that the cells outside the file keep their values
   // and a map that cannot be played never reaches FieldMap.

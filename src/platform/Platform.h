@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/PlatformTypes.h"
@@ -246,18 +247,37 @@ bool WriteSetting(const std::string& section, const std::string& key, const std:
 
 // ---- Files -------------------------------------------------------------------
 
-// The folder that holds the program, its art/, audio/ and data files. Taken
-// from THISTLEBROOK_PROGRAM_DIR when set (tests), else the executable's folder.
-// Called by start-up once (made the working folder) and by the kennel file.
-const std::string& ProgramDirectory();
+// The game's pictures, sounds and maps (art/, audio/, field<n>.map) are looked
+// for once, in this order: the folder THISTLEBROOK_PROGRAM_DIR names when set
+// (tests and scripted runs), else the program's own folder, then
+// ../share/thistlebrook beside the program's folder (an installed tree, even
+// moved elsewhere), then the data folder the build was configured with. A
+// folder holds them when it holds art/logo1.bmp.
 
-// The full path of a file named relative to the program's directory, such as
-// "field1.map". Called by the map and kennel files as they are read or written.
-std::string ProgramPath(const std::string& relativeName);
+// The folder found, absolute; empty when none held the pictures. Called by
+// start-up once, which stops with a message when it is empty.
+const std::string& DataDirectory();
 
-// Whether the program's directory holds an entry whose name equals `name`
-// compared without regard to case. Called by start-up's kennel loading once.
-bool ProgramFileExists(const std::string& name);
+// Every folder the search looked in, in order. Called by start-up for its
+// message when none held the pictures.
+const std::vector<std::string>& DataDirectoriesTried();
+
+// The full path of a data file named relative to the data folder, such as
+// "field1.map". Called by the picture, sound and map loading.
+std::string DataPath(const std::string& relativeName);
+
+// The folder of the player's own files (kennel.dat). A program run from its
+// own folder (the build folder, an unpacked copy) keeps them beside itself;
+// an installed one keeps them in the player's data folder
+// ($XDG_DATA_HOME/thistlebrook, or ~/.local/share/thistlebrook), since the
+// program's folder is not the player's to write. The folder may not exist
+// yet; empty when no home folder can be found. Called by the kennel file
+// whenever it reads, writes or sets the file aside.
+const std::string& SaveDirectory();
+
+// Whether the save folder holds an entry whose name equals `name` compared
+// without regard to case. Called by start-up's kennel loading once.
+bool SaveFileExists(const std::string& name);
 
 // ---- Clock -------------------------------------------------------------------
 // The game's clock. It reads monotonic time since start-up rounded down to a

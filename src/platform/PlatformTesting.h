@@ -99,7 +99,31 @@ void SetDisplayChangesRefused(bool refused);
 
 // ---- Files and settings ------------------------------------------------------
 
+// Where the data search looks: the folder THISTLEBROOK_PROGRAM_DIR names (may
+// be empty), the executable's folder, the folder configured at build time and
+// the player's data folder.
+struct DataSearch {
+  std::string programOverride;
+  std::string programDirectory;
+  std::string installedDirectory;
+  std::string playerDirectory;
+};
+
+// What the search found: the data folder (empty when none held the
+// pictures), the folder for the player's files and every folder looked in.
+struct DataFolders {
+  std::string data;
+  std::string saves;
+  std::vector<std::string> tried;
+};
+
+DataFolders FindDataFolders(const DataSearch& search);
+
+// Runs the game as if from its own folder `directory`: the data and the
+// player's files both there.
 void SetProgramDirectory(const std::string& directory);
+// Runs the game with the folders given, as if the search had found them.
+void UseDataFolders(const DataFolders& folders);
 
 // $XDG_CONFIG_HOME/thistlebrook, or $HOME/.config/thistlebrook when
 // XDG_CONFIG_HOME is unset, empty or not an absolute path. Empty when no home

@@ -1,4 +1,3 @@
-#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -17,30 +16,11 @@
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "platform/UserFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kFolderName = "thistlebrook";
-
-bool IsAbsolute(const char* path) {
-  return path != nullptr && path[0] == '/';
-}
-
-std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (IsAbsolute(home)) return home;
-  // Without a usable HOME (a bare service environment) ask the account database.
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-      IsAbsolute(found->pw_dir)) {
-    return found->pw_dir;
-  }
-  return "";
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -250,11 +230,7 @@ void SetSettingsDirectoryOverride(const std::string& folder) {
 
 std::string SettingsDirectory() {
   if (!SettingsDirectoryOverride().empty()) return SettingsDirectoryOverride();
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (IsAbsolute(configHome)) return (fs::path(configHome) / kFolderName).string();
-  const std::string home = HomeDirectory();
-  if (home.empty()) return "";
-  return (fs::path(home) / ".config" / kFolderName).string();
+  return PlayerFolder("XDG_CONFIG_HOME", ".config");
 }
 
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,

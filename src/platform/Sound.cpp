@@ -31,7 +31,7 @@ Mix_Chunk* LoadChunk(const std::string& relativePath) {
   SoundState& state = State();
   auto found = state.chunks.find(relativePath);
   if (found != state.chunks.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(ProgramPath(relativePath).c_str());
+  Mix_Chunk* chunk = Mix_LoadWAV(DataPath(relativePath).c_str());
   if (chunk) state.chunks[relativePath] = chunk;
   return chunk;
 }

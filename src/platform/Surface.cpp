@@ -112,7 +112,7 @@ bool LoadPicture(Surface& surface, const std::string& relativePath) {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  SDL_RWops* file = SDL_RWFromFile(ProgramPath(relativePath).c_str(), "rb");
+  SDL_RWops* file = SDL_RWFromFile(DataPath(relativePath).c_str(), "rb");
   if (!DecodePicture(file, width, height, pixels)) return false;
   TakePicture(surface, width, height, std::move(pixels));
   return true;

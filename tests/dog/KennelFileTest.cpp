@@ -371,4 +371,39 @@ TEST_F(KennelFileTest, AFailedReplaceWarnsOnceLeavesNoTemporaryFileAndKeepsTheOl
   EXPECT_EQ(KennelEntries(), std::vector<std::string>{"kennel.dat"});
 }
 
+// The installed game keeps the kennel in the player's data folder, which
+// does not exist before the first save; the program's folder stays untouched.
+TEST_F(KennelFileTest, TheFirstSaveOfAnInstalledGameMakesThePlayersOwnFolder) {
+  const fs::path players = configDirectory / "home" / ".local" / "share" / "thistlebrook";
+  UseDataFolders(DataFolders{programDirectory.string(), players.string(), {}});
+
+  LoadKennelAtStartUp(*game);
+  game->DogChoice = 3;
+  DataSave(*game);
+
+  EXPECT_TRUE(MessageHistory().empty());
+  const KennelBytes saved = ReadBytes(players / "kennel.dat");
+  ASSERT_EQ(saved.size(), kKennelFileSize);
+  EXPECT_EQ(saved[kDogChoiceAt], 3);
+  EXPECT_EQ(saved[kDogChoiceAt + 1], 0);
+  EXPECT_EQ(fs::status(players).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(KennelEntries().empty());
+}
+
+// With no home folder there is nowhere to keep the kennel: the save fails
+// with the usual warning instead of landing in whatever folder is current.
+TEST_F(KennelFileTest, WithoutAFolderForThePlayersFilesNothingIsWrittenAnywhere) {
+  UseDataFolders(DataFolders{programDirectory.string(), "", {}});
+  const fs::path current = fs::current_path();
+  fs::current_path(programDirectory);
+
+  LoadKennelAtStartUp(*game);
+  DataSave(*game);
+
+  fs::current_path(current);
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{kKennelNotSavedMessage});
+  EXPECT_TRUE(KennelEntries().empty());
+  ExpectDefaultKennelInMemory();
+}
+
 }  // namespace

@@ -158,7 +158,7 @@ TEST(SurfacePixelAt, InsideAndOutside) {
 class SurfaceLoadPicture : public testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = ProgramDirectory();
+    savedDirectory_ = DataDirectory();
     directory_ = std::filesystem::temp_directory_path() /
                  ("thistlebrook-surface-" + std::to_string(getpid()));
     std::filesystem::create_directories(directory_ / "art");

@@ -89,9 +89,7 @@ void HeadlessTest::TearDown() {
   UsePlatformClock();
   SetDotsPerInchOverride(0);
   SetSettingsDirectoryOverride("");
-  // Start-up makes the program's directory the current one.
   std::error_code ignored;
-  fs::current_path(BuildDirectory(), ignored);
   fs::remove_all(programDirectory, ignored);
   fs::remove_all(configDirectory, ignored);
 }
