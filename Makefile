@@ -1,8 +1,10 @@
 # Entry points for players and developers. Each target first makes sure the
 # Debian packages are there, then builds in build/ (the program's directory).
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game; DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
 
-.PHONY: run test build build-sanitize setup setup-tests bench fuzz previews clean
+.PHONY: run test build build-sanitize setup setup-tests bench fuzz previews install package clean
 
 setup:
 	@bash scripts/install-deps.sh
@@ -13,6 +15,20 @@ setup-tests:
 build: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build -j $(JOBS)
+
+# The program in $(PREFIX)/games, its data in $(PREFIX)/share/thistlebrook,
+# with its manual page, menu entry, icons and AppStream description. The
+# build is configured for the prefix, the last folder the game looks in.
+install: build
+	cmake -S . -B build -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build build -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install build
+
+# build/thistlebrook_<version>_amd64.deb, installed under /usr.
+package: build
+	cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build build -j $(JOBS)
+	cd build && cpack -G DEB
 
 # The sanitizer build takes its pictures, sounds and maps from build/.
 build-sanitize: build
