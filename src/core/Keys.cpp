@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr int16_t kSlowestAim = 120;
 constexpr int16_t kFastestAim = 1;
 
@@ -23,7 +22,7 @@ const char* VersionText() {
 }
 
 void Form_KeyDown(GameState& game, int keyCode) {
-  if (keyCode == kEscape) game.SceneDone = kTrue;
+  if (keyCode == kKeyEscape) game.SceneDone = kTrue;
 }
 
 void Form_KeyPress(GameState& game, int character) {

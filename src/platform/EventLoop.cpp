@@ -25,13 +25,39 @@ int MouseButtonMask(Uint8 button) {
   }
 }
 
-// Key codes as the game knows them: Esc 27, Return 13, letters as capitals.
+// Key codes as the game knows them: letters as capitals, other printable
+// keys as ASCII, and the kKey* codes for the keys that type nothing.
 int KeyCodeFor(SDL_Keycode key) {
-  if (key == SDLK_ESCAPE) return 27;
-  if (key == SDLK_RETURN) return 13;
+  switch (key) {
+    case SDLK_ESCAPE:
+      return kKeyEscape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kKeyReturn;
+    case SDLK_PAUSE:
+      return kKeyPause;
+    case SDLK_KP_PLUS:
+      return kKeyPadPlus;
+    case SDLK_KP_MINUS:
+      return kKeyPadMinus;
+    case SDLK_F11:
+      return kKeyF11;
+    case SDLK_F12:
+      return kKeyF12;
+    default:
+      break;
+  }
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= 0 && key < 128) return int(key);
   return 0;
+}
+
+int ModifiersOf(Uint16 mod) {
+  int held = 0;
+  if (mod & KMOD_SHIFT) held |= kShiftKey;
+  if (mod & KMOD_CTRL) held |= kControlKey;
+  if (mod & KMOD_ALT) held |= kAltKey;
+  return held;
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -76,6 +102,7 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       ControlEvent key{EventKind::KeyDown};
       key.keyCode = KeyCodeFor(event.key.keysym.sym);
+      key.shift = ModifiersOf(event.key.keysym.mod);
       if (key.keyCode) Dispatch(key);
       break;
     }

@@ -85,6 +85,14 @@ void PushButton(Point at, int button, bool down) {
   SDL_PushEvent(&event);
 }
 
+void PushText(char character) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = WindowId();
+  text.text.text[0] = character;
+  SDL_PushEvent(&text);
+}
+
 // A key arrives as a key-down followed by the typed character, as from a
 // keyboard.
 void PushKey(const std::string& name) {
@@ -93,23 +101,32 @@ void PushKey(const std::string& name) {
   down.key.windowID = WindowId();
   down.key.state = SDL_PRESSED;
   // Keys that type no character.
-  const SDL_Keycode named = name == "escape"   ? SDLK_ESCAPE
-                            : name == "return" ? SDLK_RETURN
-                            : name == "enter"  ? SDLK_KP_ENTER
-                                               : SDLK_UNKNOWN;
-  if (named != SDLK_UNKNOWN) {
-    down.key.keysym.sym = named;
+  static const std::pair<const char*, SDL_Keycode> kNamedKeys[] = {{"escape", SDLK_ESCAPE},
+                                                                   {"return", SDLK_RETURN},
+                                                                   {"enter", SDLK_KP_ENTER},
+                                                                   {"pause", SDLK_PAUSE},
+                                                                   {"keypad-plus", SDLK_KP_PLUS},
+                                                                   {"keypad-minus", SDLK_KP_MINUS},
+                                                                   {"f11", SDLK_F11},
+                                                                   {"f12", SDLK_F12},
+                                                                   {"space", SDLK_SPACE}};
+  // "alt+NAME" holds Alt down with the key.
+  std::string bare = name;
+  if (bare.rfind("alt+", 0) == 0) {
+    bare = bare.substr(4);
+    down.key.keysym.mod = KMOD_LALT;
+  }
+  for (const auto& [keyName, code] : kNamedKeys) {
+    if (bare != keyName) continue;
+    down.key.keysym.sym = code;
     SDL_PushEvent(&down);
+    if (code == SDLK_SPACE) PushText(' ');
     return;
   }
-  const char character = name.empty() ? ' ' : name[0];
+  const char character = bare.empty() ? ' ' : bare[0];
   down.key.keysym.sym = SDL_Keycode(std::tolower(static_cast<unsigned char>(character)));
   SDL_PushEvent(&down);
-  SDL_Event text{};
-  text.type = SDL_TEXTINPUT;
-  text.text.windowID = WindowId();
-  text.text.text[0] = character;
-  SDL_PushEvent(&text);
+  PushText(character);
 }
 
 void PushClose() {

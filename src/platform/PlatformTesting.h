@@ -32,7 +32,9 @@ GameClock& ClockInUse();
 //   at SECONDS release X Y [left|right|middle]  (button up)
 //   at SECONDS click X Y [left|right|middle]    (down and up)
 //   at SECONDS key NAME                    (escape, return, enter (the keypad's),
-//                                           or a single character)
+//                                           pause, space, f11, f12, keypad-plus,
+//                                           keypad-minus, or a single character;
+//                                           alt+NAME with Alt held)
 //   at SECONDS close                       (the window's close button)
 //   at SECONDS screenshot FILE.bmp         (saves the scene as shown)
 //   answer yes|no|ok                       (next message box's answer)

@@ -123,7 +123,8 @@ enum class EventKind {
   MouseUp,
   MouseMove,
   Click,     // press and release over the same control
-  KeyDown,   // keyCode: 27 for Esc, 65..90 for letters, 48..57 for digits
+  KeyDown,   // keyCode: 65..90 for letters, 48..57 for digits, kKey* below;
+             // shift: the modifier keys held
   KeyPress,  // character: the typed character's code
   Timer,
   Resize,
@@ -137,6 +138,17 @@ constexpr int kMiddleButton = 4;
 constexpr int kShiftKey = 1;
 constexpr int kControlKey = 2;
 constexpr int kAltKey = 4;
+
+// Key codes of KeyDown events for keys that are neither letters nor digits
+// (other printable keys arrive as their ASCII code: '-' 45, '=' 61).
+constexpr int kKeyPause = 19;
+constexpr int kKeyReturn = 13;  // Return and the keypad's Enter
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+constexpr int kKeyPadPlus = 107;
+constexpr int kKeyPadMinus = 109;
+constexpr int kKeyF11 = 122;
+constexpr int kKeyF12 = 123;
 
 struct ControlEvent {
   EventKind kind = EventKind::MouseMove;
