@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "core/MenuRouting.h"
 #include "core/PanelButtons.h"
+#include "core/Pause.h"
 #include "core/PlayScreenMouse.h"
 #include "core/Startup.h"
 #include "core/WindowClose.h"
@@ -33,9 +34,19 @@ void WindowEvent(GameState& game, const ControlEvent& event) {
     case EventKind::KeyPress:
       Form_KeyPress(game, event.character);
       break;
+    case EventKind::FocusLost:
+      PauseGame(game);
+      break;
     default:
       break;
   }
+}
+
+// A click anywhere, Esc, Space or Return moves the intro on to its next card.
+bool SkipsIntroCard(const ControlEvent& event) {
+  if (event.kind == EventKind::MouseDown) return true;
+  if (event.kind != EventKind::KeyDown) return false;
+  return event.keyCode == kKeyEscape || event.keyCode == kKeySpace || event.keyCode == kKeyReturn;
 }
 
 bool InsideCheckBox(const CheckBox& checkBox, const ControlEvent& event) {
@@ -101,6 +112,10 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
 }  // namespace
 
 void DispatchEvent(GameState& game, const ControlEvent& event) {
+  if (game.IntroShowing && SkipsIntroCard(event)) {
+    game.IntroSkipped = true;
+    return;
+  }
   switch (event.control) {
     case kFrmMain:
       WindowEvent(game, event);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/PanelButtons.h"
+#include "core/Pause.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -22,7 +24,18 @@ const char* VersionText() {
 }
 
 void Form_KeyDown(GameState& game, int keyCode) {
-  if (keyCode == kKeyEscape) game.SceneDone = kTrue;
+  switch (keyCode) {
+    case kKeyEscape:
+      game.SceneDone = kTrue;
+      CloseGameBag(game);
+      break;
+    case 'P':
+    case kKeyPause:
+      PauseGame(game);
+      break;
+    default:
+      break;
+  }
 }
 
 void Form_KeyPress(GameState& game, int character) {

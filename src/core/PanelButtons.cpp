@@ -71,6 +71,10 @@ void LeaveHunt(GameState& game) {
   MoveToFieldView(game);
 }
 
+void CloseGameBag(GameState& game) {
+  if (game.Hunting != kFalse && game.HuntPhase == PhaseGameBag) MoveToFieldView(game);
+}
+
 void ShowMapViewButton(GameState& game) {
   ShowViewButton(game, kMapViewPicture);
 }

@@ -11,3 +11,7 @@ void LeaveHunt(GameState& game);
 
 // Shows "Map View" on the view button: the field is on screen again.
 void ShowMapViewButton(GameState& game);
+
+// Esc on the game bag opened from the panel: back to the field, as the Game
+// Bag button does. Anywhere else it does nothing.
+void CloseGameBag(GameState& game);

@@ -1,6 +1,5 @@
 #include "core/Startup.h"
 
-
 #include "core/DisplaySettings.h"
 #include "dog/Kennel.h"
 #include "platform/Platform.h"
@@ -51,6 +50,20 @@ void CheckFontScale(GameState& game, int32_t twipsPerPixel) {
   EndProgram(0);
 }
 
+// One card of the intro: it shows for `seconds`, or until a click or key
+// skips it.
+void ShowIntroCard(GameState& game, float seconds) {
+  game.IntroShowing = true;
+  game.IntroSkipped = false;
+  game.WaitStart = game.clock.Timer();
+  for (;;) {
+    ProcessEvents();
+    if (game.IntroSkipped || game.clock.Timer() - game.WaitStart >= seconds) break;
+    IdleUntilNextTick();
+  }
+  game.IntroShowing = false;
+}
+
 }  // namespace
 
 void Form_Load(GameState& game) {
@@ -97,10 +110,10 @@ void InitLabels(GameState& game) {
 
 void ShowIntro(GameState& game) {
   LoadPicture(game.picMain, "art/logo1.bmp");
-  WaitProcessingEvents(game, 3.0f);
+  ShowIntroCard(game, 3.0f);
   LoadPicture(game.picMain, "art/logo2.bmp");
   PlaySound("audio/db1.wav", SoundMode::Async);
-  WaitProcessingEvents(game, 3.0f);
+  ShowIntroCard(game, 3.0f);
   LoadPicture(game.picMain, "art/if00.bmp");
   for (Hotspot& hotspot : game.lblMainScreen) SetEnabled(hotspot, true);
 }

@@ -31,8 +31,13 @@ double GameClock::RawSeconds() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
+double GameClock::RunningSeconds() const {
+  const double until = Paused() ? pausedAt_ : RawSeconds();
+  return until - pausedSeconds_;
+}
+
 double GameClock::Seconds() const {
-  return WholeTicks(RawSeconds()) / kTicksPerSecond;
+  return WholeTicks(RunningSeconds()) / kTicksPerSecond;
 }
 
 float GameClock::Timer() const {
@@ -40,9 +45,19 @@ float GameClock::Timer() const {
 }
 
 double GameClock::SecondsToNextTick() const {
-  const double now = RawSeconds();
+  const double now = RunningSeconds();
   const double next = (WholeTicks(now) + 1) / kTicksPerSecond;
   return next > now ? next - now : 0;
+}
+
+void GameClock::Pause() {
+  if (!Paused()) pausedAt_ = RawSeconds();
+}
+
+void GameClock::Resume() {
+  if (!Paused()) return;
+  pausedSeconds_ += RawSeconds() - pausedAt_;
+  pausedAt_ = -1;
 }
 
 void GameClock::UseVirtual(bool enabled) {

@@ -60,24 +60,6 @@ int ModifiersOf(Uint16 mod) {
   return held;
 }
 
-void HandleWindowEvent(const SDL_WindowEvent& event) {
-  WindowInternals& window = Internals();
-  switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      CloseRequested();
-      break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (window.window)
-        SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
-      window.layoutChanged = true;
-      window.repaintNeeded = true;
-      break;
-    default:
-      break;
-  }
-}
-
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
@@ -87,7 +69,11 @@ void HandleEvent(const SDL_Event& event) {
       CloseRequested();
       break;
     case SDL_WINDOWEVENT:
-      HandleWindowEvent(event.window);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Dispatch(ControlEvent{EventKind::FocusLost});
+      } else {
+        HandleWindowChange(event.window);
+      }
       break;
     case SDL_MOUSEMOTION:
       RoutePointerMove(WindowToScreen(Point{event.motion.x, event.motion.y}));
@@ -148,6 +134,47 @@ void PresentIfChanged() {
 }
 
 }  // namespace
+
+void HandleWindowChange(const SDL_WindowEvent& event) {
+  WindowInternals& window = Internals();
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      CloseRequested();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (window.window)
+        SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+      window.layoutChanged = true;
+      window.repaintNeeded = true;
+      break;
+    default:
+      break;
+  }
+}
+
+bool WaitForNextEvent(SDL_Event& event) {
+  // Between looks at SDL's queue the loop sleeps at most this long, so that
+  // a quit signalled meanwhile is seen soon.
+  constexpr int kLongestSleepMilliseconds = 250;
+  if (!ClockInUse().Virtual()) {
+    if (SDL_PollEvent(&event)) return true;
+    do {
+      BeforeWaiting();
+    } while (!SDL_WaitEventTimeout(&event, kLongestSleepMilliseconds));
+    return true;
+  }
+  for (;;) {
+    InjectDueInput();
+    if (SDL_PollEvent(&event)) return true;
+    // SDL ends a round of polling with a marker of its own, which may come
+    // before events pushed meanwhile: the queue must be empty to give up.
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
+    if (!ScheduledInputPending()) return false;
+    BeforeWaiting();
+    ClockInUse().Advance(NextScheduledInputTime() - ClockInUse().RawSeconds());
+  }
+}
 
 void BeforeWaiting() {
   PresentIfChanged();

@@ -135,6 +135,15 @@ void PushClose() {
   SDL_PushEvent(&event);
 }
 
+// Another window takes the keyboard, as when the player switches away.
+void PushFocusLost() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = WindowId();
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+}
+
 void Inject(const ScriptEvent& event) {
   const Point at = SceneToWindow(event.x, event.y);
   switch (event.action) {
@@ -157,6 +166,9 @@ void Inject(const ScriptEvent& event) {
       break;
     case ScriptAction::Close:
       PushClose();
+      break;
+    case ScriptAction::FocusOut:
+      PushFocusLost();
       break;
     case ScriptAction::Screenshot:
       SaveSceneBitmap(event.text);
@@ -195,6 +207,10 @@ bool ParseTimedAction(std::istringstream& words, ScriptEvent& event) {
   }
   if (action == "close") {
     event.action = ScriptAction::Close;
+    return true;
+  }
+  if (action == "focus-out") {
+    event.action = ScriptAction::FocusOut;
     return true;
   }
   if (action == "screenshot") {

@@ -12,10 +12,6 @@
 
 namespace {
 
-// How long the box sleeps at most between looks at SDL's queue on the real
-// clock, so that a quit signalled meanwhile is seen soon.
-constexpr int kWaitMilliseconds = 250;
-
 struct MessageState {
   std::deque<MessageAnswer> answers;
   bool scripted = false;
@@ -55,36 +51,12 @@ const char* ReasonItCannotShow() {
   return nullptr;
 }
 
-// The next event for the box. On the real clock it sleeps until one comes.
-// On the virtual clock the scheduled input is the only source: the clock
-// moves on to its next event, and when none is left, nothing can ever answer
-// and the result is false.
-bool WaitForEvent(SDL_Event& event) {
-  if (!ClockInUse().Virtual()) {
-    if (SDL_PollEvent(&event)) return true;
-    do {
-      BeforeWaiting();
-    } while (!SDL_WaitEventTimeout(&event, kWaitMilliseconds));
-    return true;
-  }
-  for (;;) {
-    InjectDueInput();
-    if (SDL_PollEvent(&event)) return true;
-    // SDL ends a round of polling with a marker of its own, which may come
-    // before events pushed meanwhile: the queue must be empty to give up.
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
-    if (!ScheduledInputPending()) return false;
-    BeforeWaiting();
-    ClockInUse().Advance(NextScheduledInputTime() - ClockInUse().RawSeconds());
-  }
-}
-
 // The box's own event loop: everything in SDL's queue goes to the box until
 // it is answered; the game sees none of it, and its timers wait.
 MessageAnswer AskOnScreen(const std::string& text, MessageButtons buttons, MessageIcon icon) {
   MessageBoxScreen box(text, buttons, icon);
   SDL_Event event;
-  while (WaitForEvent(event)) {
+  while (WaitForNextEvent(event)) {
     if (const std::optional<MessageAnswer> answer = box.Handle(event)) return *answer;
   }
   return ReportUnshown("nothing is left to answer it", text, buttons);

@@ -296,11 +296,18 @@ class GameClock {
   // The same reading as a single-precision value, as the game stores it.
   // Called by every wait and frame timing of the game.
   float Timer() const;
-  // Unrounded seconds since start-up. Called by the map's and the shooting
-  // scene's frame pacing.
+  // Unrounded seconds since start-up, pauses included: the time the layer's
+  // waits, scripted input and notices are measured on. Called by the map's
+  // and the shooting scene's frame pacing, which only wait on it.
   double RawSeconds() const;
   // Seconds until the next tick begins. Called by the map's frame pacing.
   double SecondsToNextTick() const;
+
+  // Stops the game's time: Seconds and Timer stand still until Resume, and
+  // then go on from where they stopped. Called by the game's pause.
+  void Pause();
+  void Resume();
+  bool Paused() const { return pausedAt_ >= 0; }
 
   // The virtual clock starts at zero and moves only when advanced. Called by
   // the program once for a scripted run, before start-up.
@@ -310,12 +317,21 @@ class GameClock {
   // layer's waits on the virtual clock, and by tests.
   void Advance(double seconds);
   // Sets the virtual clock back to zero (tests).
-  void ResetVirtual() { virtualSeconds_ = 0; }
+  void ResetVirtual() {
+    virtualSeconds_ = 0;
+    pausedAt_ = -1;
+    pausedSeconds_ = 0;
+  }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  // Unrounded seconds of game time: RawSeconds less every pause.
+  double RunningSeconds() const;
+
   bool virtual_ = false;
   double virtualSeconds_ = 0;
+  double pausedAt_ = -1;      // RawSeconds when the pause began; -1 when running
+  double pausedSeconds_ = 0;  // the length of every pause that has ended
 };
 
 // Makes `clock` the one the platform's waits, timers and scripted input read
@@ -352,6 +368,18 @@ class RandomSource {
   std::mt19937 generator_{1};
   std::optional<uint32_t> fixedSeed_;
 };
+
+// ---- Pause -------------------------------------------------------------------
+
+// Waits until the player presses a key or a mouse button in the window, the
+// game standing still meanwhile: its sounds paused, the pointer free of any
+// confinement and shown, the window still repainted and closable. The key's
+// typed character and the button's release belong to the wait, so the game
+// sees nothing of the press that ends it; the pointer then goes back where
+// the game had it, confined as before. On the virtual clock with no scripted
+// input left it returns at once. Called by the game's pause (the P and Pause
+// keys, the window losing the keyboard).
+void WaitForKeyOrClick();
 
 // ---- Message boxes -----------------------------------------------------------
 // Modal message boxes with the program's title as caption, drawn by the layer

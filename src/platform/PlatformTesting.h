@@ -36,10 +36,11 @@ GameClock& ClockInUse();
 //                                           keypad-minus, or a single character;
 //                                           alt+NAME with Alt held)
 //   at SECONDS close                       (the window's close button)
+//   at SECONDS focus-out                   (another window takes the keyboard)
 //   at SECONDS screenshot FILE.bmp         (saves the scene as shown)
 //   answer yes|no|ok                       (next message box's answer)
 
-enum class ScriptAction { Move, Press, Release, Click, Key, Close, Screenshot };
+enum class ScriptAction { Move, Press, Release, Click, Key, Close, FocusOut, Screenshot };
 
 struct ScriptEvent {
   double time = 0;

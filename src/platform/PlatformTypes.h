@@ -128,7 +128,8 @@ enum class EventKind {
   KeyPress,  // character: the typed character's code
   Timer,
   Resize,
-  Unload,  // the window is asked to close; the program ends after it
+  Unload,     // the window is asked to close; the program ends after it
+  FocusLost,  // the window no longer takes the keyboard (another window does)
 };
 
 // Mouse buttons and shift keys, as bit masks.

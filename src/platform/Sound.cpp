@@ -124,3 +124,12 @@ const std::vector<SoundStart>& SoundHistory() {
 void ClearSoundHistory() {
   State().history.clear();
 }
+
+void PauseSounds(bool paused) {
+  if (!State().open) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}

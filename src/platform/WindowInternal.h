@@ -13,6 +13,8 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_WindowEvent;
+union SDL_Event;
 
 // What the pointer is over, or what holds the mouse while a button is down.
 struct MouseTarget {
@@ -113,6 +115,18 @@ void ApplyPointerConfinement();
 // game's unload handler runs and the program ends. Every loop that reads SDL's
 // queue itself hands these requests here.
 void CloseRequested();
+
+// The next event of a modal loop (a message box, a pause). On the real
+// clock it sleeps until one comes. On the virtual clock the scheduled input is the
+// only source: the clock moves on to its next event, and when none is left,
+// nothing can ever come and the result is false.
+bool WaitForNextEvent(SDL_Event& event);
+
+// The window uncovered, resized or closed (EventLoop.cpp).
+void HandleWindowChange(const SDL_WindowEvent& event);
+
+// Pauses and resumes every playing sound (Sound.cpp).
+void PauseSounds(bool paused);
 
 // Mouse routing (EventRouting.cpp).
 void RoutePointerMove(Point screen);

@@ -267,6 +267,11 @@ struct GameState {
   int16_t DogProbeStep = 0;
   int16_t DogLineBlocked = 0;
 
+  // True while an intro card shows; a click or key that skips the card sets
+  // IntroSkipped.
+  bool IntroShowing = false;
+  bool IntroSkipped = false;
+
   // --- Hunt ---
   int16_t Hunting = 0;
   // True once the kennel file has been read (or made) at start-up: only then

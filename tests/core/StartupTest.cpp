@@ -220,4 +220,50 @@ TEST_F(StartupTest, KeysWorkDuringTheIntro) {
   EXPECT_EQ(MessageHistory(), std::vector<std::string>{"Thistlebrook ver. 1.0.0"});
 }
 
+// A click, Esc, Space or Return moves the intro on to its next card; other
+// keys leave its timing alone. Start-up spends 1 s before the intro, whose
+// cards show 3 s each.
+struct IntroSkipCase {
+  const char* name;
+  std::vector<ScriptEvent> input;
+  double menuAt;  // game seconds when the main menu shows
+};
+
+void PrintTo(const IntroSkipCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class IntroSkipTest : public StartupTest, public testing::WithParamInterface<IntroSkipCase> {};
+
+TEST_P(IntroSkipTest, SkipsToTheNextCard) {
+  for (const ScriptEvent& event : GetParam().input) ScheduleInput(event);
+  ASSERT_TRUE(StartUp());
+  EXPECT_NEAR(ClockInUse().Seconds(), GetParam().menuAt, 0.11);
+  EXPECT_EQ(EnabledMainMenuHotspots(), 10);
+  // The second card's sound plays whether or not the first was skipped.
+  EXPECT_EQ(StartedSounds(), std::vector<std::string>{"audio/db1.wav"});
+}
+
+ScriptEvent KeyAt(double time, const char* key) {
+  return ScriptEvent{.time = time, .action = ScriptAction::Key, .text = key};
+}
+
+ScriptEvent ClickAt(double time) {
+  return ScriptEvent{.time = time, .action = ScriptAction::Click, .x = 320, .y = 240, .text = ""};
+}
+
+const IntroSkipCase kIntroSkipCases[] = {
+    {"Nothing", {}, 7.0},
+    {"ClickOnTheFirstCard", {ClickAt(1.5)}, 4.5},
+    {"EscapeOnTheFirstCard", {KeyAt(1.5, "escape")}, 4.5},
+    {"SpaceOnTheSecondCard", {KeyAt(5.0, "space")}, 5.0},
+    {"ReturnOnBoth", {KeyAt(1.5, "return"), KeyAt(2.0, "return")}, 2.0},
+    {"OtherKeysDoNotSkip", {KeyAt(1.5, "x"), KeyAt(2.0, "p")}, 7.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, IntroSkipTest, testing::ValuesIn(kIntroSkipCases),
+                         [](const testing::TestParamInfo<IntroSkipCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace

@@ -28,6 +28,38 @@ TEST(ClockTest, TheRealClockIgnoresAdvancing) {
   EXPECT_LT(clock.RawSeconds(), before + 50);
 }
 
+// Game time stands still through a pause and goes on from where it stopped;
+// the raw reading the layer waits on keeps running. A second pause or resume
+// changes nothing.
+TEST(ClockTest, APauseStopsGameTimeButNotRawTime) {
+  GameClock clock;
+  clock.UseVirtual(true);
+  clock.Advance(1.0);
+  clock.Pause();
+  clock.Advance(0.5);
+  clock.Pause();
+  clock.Advance(10.0);
+  EXPECT_TRUE(clock.Paused());
+  EXPECT_DOUBLE_EQ(clock.Seconds(), 18 / 18.2);
+  EXPECT_FLOAT_EQ(clock.Timer(), float(18 / 18.2));
+  EXPECT_DOUBLE_EQ(clock.RawSeconds(), 11.5);
+
+  clock.Resume();
+  clock.Resume();
+  EXPECT_FALSE(clock.Paused());
+  EXPECT_DOUBLE_EQ(clock.Seconds(), 18 / 18.2);
+  clock.Advance(1 / 18.2);
+  EXPECT_DOUBLE_EQ(clock.Seconds(), 19 / 18.2);
+  // The next tick is counted in game time: 1.0 s + 1/18.2 s of play so far.
+  EXPECT_NEAR(clock.SecondsToNextTick(), 20 / 18.2 - (1.0 + 1 / 18.2), 1e-9);
+
+  // A second pause adds to the first.
+  clock.Pause();
+  clock.Advance(3.0);
+  clock.Resume();
+  EXPECT_DOUBLE_EQ(clock.Seconds(), 19 / 18.2);
+}
+
 using ClockInUseTest = HeadlessTest;
 
 TEST_F(ClockInUseTest, SleepingMovesTheClockInUseToTheNextTickExactly) {
