@@ -150,6 +150,7 @@ void PresentIfChanged() {
 }  // namespace
 
 void BeforeWaiting() {
+  ExpireNotice();
   PresentIfChanged();
   if (Internals().waitObserver) Internals().waitObserver();
 }
@@ -183,6 +184,7 @@ void ProcessEvents() {
   // Destroyed by another client: the game closes as on its close button.
   if (!XWindowUsable()) CloseRequested();
   UpdateTooltip();
+  ExpireNotice();
   PresentIfChanged();
 }
 

@@ -364,3 +364,16 @@ class RandomSource {
 // (a damaged file, a failed save), the hunt loop (no dog or gun chosen, a map
 // that cannot be played) and the V key (the version).
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
+
+// ---- Notices -----------------------------------------------------------------
+// One line of text on a small leather strip at the top centre of the scene,
+// drawn by the layer over everything else and never part of a screenshot.
+// Its time runs on the clock in use's raw reading, which keeps running while
+// the game is paused; when it is over the notice goes from the screen at the
+// next event processing or wait.
+
+// Shows `text` for `seconds` (0 or less: until HideNotice), replacing the
+// notice shown; empty text hides it. Called by the volume, mute, aiming-speed
+// and screenshot keys.
+void ShowNotice(const std::string& text, double seconds);
+void HideNotice();

@@ -136,6 +136,11 @@ std::string SettingsDirectory();
 // thread reads it is a data race.
 void SetSettingsDirectoryOverride(const std::string& folder);
 
+// ---- Notices -----------------------------------------------------------------
+
+// The text of the notice shown; empty when none is, or its time is over.
+std::string ShownNotice();
+
 // ---- Surfaces ----------------------------------------------------------------
 
 // Sets a picture from pixels already in memory and shows it, as loading does.
