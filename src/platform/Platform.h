@@ -182,6 +182,12 @@ void IdleUntil(double rawSeconds);
 // commands, the ambient timer, the flush and the shots, and the closing.
 void PlaySound(const std::string& relativePath, SoundMode mode);
 
+// Sets how loud every sound plays, in percent: 0 silent, 100 as recorded;
+// values outside are taken as the nearest end. Kept while no sound device is
+// open. Called by start-up with the saved level (0 when muted) and by the
+// volume and mute keys.
+void SetSoundVolume(int percent);
+
 // ---- Cursor ------------------------------------------------------------------
 // The mouse pointer: its display count, its position and its confinement.
 
@@ -234,14 +240,16 @@ int ScreenDotsPerInch();
 // name; any directory part is dropped). Names match without regard to case.
 // A missing file, section or key gives `defaultValue`; a value that does not
 // start with digits (after an optional sign) gives 0; a number too large for
-// an int gives the nearest int limit. Called by start-up once (full screen).
+// an int gives the nearest int limit. Called by start-up once (full screen,
+// the sound's volume and mute).
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
                    const std::string& fileName);
 
 // Sets `key` in `section` to `value`, creating the folder, file, section or key
 // as needed and leaving every other line of the file as it was. The file is
 // replaced in one step, so a failed write leaves the old one intact.
-// Called by the display settings whenever the full-screen choice changes.
+// Called by the display settings whenever the full-screen choice changes, and
+// by the volume and mute keys.
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& fileName);
 

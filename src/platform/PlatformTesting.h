@@ -87,6 +87,14 @@ struct SoundStart {
 const std::vector<SoundStart>& SoundHistory();
 void ClearSoundHistory();
 
+// The volume in effect, in percent.
+int SoundVolume();
+// A meter on the mixed output the sound device plays: the largest sample
+// magnitude (0 to 32767) since the meter was last reset. Resetting first
+// starts it.
+void ResetOutputMeter();
+int OutputMeterPeak();
+
 // ---- Cursor ------------------------------------------------------------------
 
 Point PointerPosition();

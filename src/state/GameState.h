@@ -314,6 +314,8 @@ struct GameState {
 
   // --- Display and settings ---
   int16_t FullScreenMode = 0;
+  int16_t SoundVolume = 100;  // percent, kept in tbk.ini
+  int16_t SoundMuted = 0;
   int32_t ScreenTwipsX = 0;
   int32_t ScreenTwipsY = 0;
   int32_t DesktopWidth = 0;

@@ -82,6 +82,7 @@ void HeadlessTest::SetUp() {
   }
   SetProgramDirectory(programDirectory.string());
   SetSettingsDirectoryOverride((configDirectory / "thistlebrook").string());
+  SetSoundVolume(100);
 }
 
 void HeadlessTest::TearDown() {
