@@ -54,4 +54,5 @@ void Form_KeyPress(GameState& game, int character) {
     default:
       break;
   }
+  ShowAimingSpeed(game, character);
 }

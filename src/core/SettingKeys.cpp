@@ -62,6 +62,11 @@ void SettingKeyDown(GameState& game, int keyCode) {
   SaveSoundSettings(game);
 }
 
+void ShowAimingSpeed(const GameState& game, int character) {
+  if (character != ',' && character != '<' && character != '.' && character != '>') return;
+  ShowNotice("Aiming speed " + std::to_string(game.MouseSensitivity), kNoticeSeconds);
+}
+
 // Values from outside the range (a hand-edited file) are taken as the
 // nearest end; anything but 0 mutes.
 void LoadSoundSettings(GameState& game) {
