@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ScreenshotKey.h"
 #include "core/SettingKeys.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -25,6 +26,7 @@ const char* VersionText() {
 void Form_KeyDown(GameState& game, int keyCode) {
   if (keyCode == kKeyEscape) game.SceneDone = kTrue;
   SettingKeyDown(game, keyCode);
+  ScreenshotKeyDown(game, keyCode);
 }
 
 void Form_KeyPress(GameState& game, int character) {

@@ -385,3 +385,15 @@ MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, Messa
 // and screenshot keys.
 void ShowNotice(const std::string& text, double seconds);
 void HideNotice();
+
+// ---- Screenshots -------------------------------------------------------------
+
+// Saves the scene as the player sees it (its controls, no message box or
+// notice) as a PNG in Thistlebrook/ of the player's pictures folder (the
+// XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Pictures),
+// creating the folders as needed. The name is the local date and time,
+// thistlebrook-2026-12-14-153012.png, with -2, -3 ... added rather than
+// overwrite a file. Returns the file's path, or empty when it could not be
+// saved (no scene shown, a folder that cannot be made or written).
+// Called by the F12 key.
+std::string SaveScreenshot();

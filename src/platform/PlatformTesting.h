@@ -144,6 +144,13 @@ std::string SettingsDirectory();
 // thread reads it is a data race.
 void SetSettingsDirectoryOverride(const std::string& folder);
 
+// Puts screenshots in `folder` instead of Thistlebrook/ of the pictures
+// folder (empty: back to that). Tests use it so as never to write into the
+// player's home.
+void SetScreenshotFolderOverride(const std::string& folder);
+// Where SaveScreenshot puts its files now.
+std::string ScreenshotFolder();
+
 // ---- Notices -----------------------------------------------------------------
 
 // The text of the notice shown; empty when none is, or its time is over.
