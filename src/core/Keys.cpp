@@ -4,6 +4,8 @@
 
 #include "core/PanelButtons.h"
 #include "core/Pause.h"
+#include "core/ScreenshotKey.h"
+#include "core/SettingKeys.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -36,6 +38,8 @@ void Form_KeyDown(GameState& game, int keyCode) {
     default:
       break;
   }
+  SettingKeyDown(game, keyCode);
+  ScreenshotKeyDown(game, keyCode);
 }
 
 void Form_KeyPress(GameState& game, int character) {
@@ -65,4 +69,5 @@ void Form_KeyPress(GameState& game, int character) {
     default:
       break;
   }
+  ShowAimingSpeed(game, character);
 }

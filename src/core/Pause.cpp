@@ -21,6 +21,8 @@ bool CanPause(const GameState& game) {
 void PauseGame(GameState& game) {
   if (!CanPause(game) || game.clock.Paused()) return;
   game.clock.Pause();
+  ShowNotice("Paused", 0);
   WaitForKeyOrClick();
+  HideNotice();
   game.clock.Resume();
 }

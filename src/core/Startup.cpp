@@ -1,6 +1,7 @@
 #include "core/Startup.h"
 
 #include "core/DisplaySettings.h"
+#include "core/SettingKeys.h"
 #include "dog/Kennel.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -71,6 +72,7 @@ void Form_Load(GameState& game) {
   MeasureDisplay(game);
   game.FullScreenMode = int16_t(ReadSettingInt("Settings", "FullScreen", 0, "tbk.ini"));
   if (game.FullScreenMode != 0) SwitchToFullScreen(game);
+  LoadSoundSettings(game);
   CheckFontScale(game, game.ScreenTwipsX);
   CheckFontScale(game, game.ScreenTwipsY);
   InitLabels(game);

@@ -177,6 +177,7 @@ bool WaitForNextEvent(SDL_Event& event) {
 }
 
 void BeforeWaiting() {
+  ExpireNotice();
   PresentIfChanged();
   if (Internals().waitObserver) Internals().waitObserver();
 }
@@ -210,6 +211,7 @@ void ProcessEvents() {
   // Destroyed by another client: the game closes as on its close button.
   if (!XWindowUsable()) CloseRequested();
   UpdateTooltip();
+  ExpireNotice();
   PresentIfChanged();
 }
 

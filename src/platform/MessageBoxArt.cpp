@@ -38,6 +38,7 @@ constexpr Color kTitleGilt{0xF2, 0xD0, 0x7E};
 constexpr Color kTitleShadow{0x14, 0x05, 0x02};
 constexpr Color kLabelInk{0x4A, 0x2A, 0x10};
 constexpr Color kLabelLight{0xFF, 0xF8, 0xE6};
+constexpr Color kNoticeInk{0xF5, 0xE8, 0xC4};
 
 constexpr double kPanelRadius = 8;
 constexpr double kEdgeWidth = 1.5;
@@ -51,6 +52,8 @@ constexpr double kButtonRim = 4;
 constexpr int kTitleSize = 17;
 constexpr int kTextSize = 14;
 constexpr int kLabelSize = 15;
+constexpr int kNoticeSize = 15;
+constexpr Point kNoticePadding{18, 9};
 
 // The panel in its own coordinates, for colours that depend on the place.
 struct PanelPoint {
@@ -127,6 +130,37 @@ Colour PanelColour(const PanelPoint& p) {
   return Mix(kPanelEdge, colour, Coverage(p.depth - kEdgeWidth));
 }
 
+// The notice's strip is too small for the gilt line and the corner guards:
+// only the leather, its stitching and its dark edge. The leather is darker
+// than the box's, so that the strip stands apart from the menus' oxblood
+// panels it may lie on.
+Colour NoticeColour(const PanelPoint& p) {
+  const Colour colour = Stitching(Mix(Leather(p), kLeatherDeep, 0.5), p);
+  return Mix(kPanelEdge, colour, Coverage(p.depth - kEdgeWidth));
+}
+
+// Continuation bytes first, then the byte that starts the character.
+void DropLastCharacter(std::string& text) {
+  while (!text.empty()) {
+    const unsigned char last = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((last & 0xC0) != 0x80) return;
+  }
+}
+
+// The text, or as much of it as fits in `width` pixels followed by an
+// ellipsis; whole UTF-8 characters are dropped from its end.
+std::string FittedText(const std::string& text, const TextStyle& style, int width) {
+  if (MeasureText(text, style).x <= width) return text;
+  const std::string ellipsis = "\u2026";
+  std::string kept = text;
+  while (!kept.empty()) {
+    DropLastCharacter(kept);
+    if (MeasureText(kept + ellipsis, style).x <= width) return kept + ellipsis;
+  }
+  return "";
+}
+
 Rect Local(Rect rect, Point origin) {
   return Rect{rect.left - origin.x, rect.top - origin.y, rect.width, rect.height};
 }
@@ -136,14 +170,14 @@ double DepthIn(Rect rect, double radius, int x, int y) {
                                   radius);
 }
 
-void PaintPanel(Canvas& canvas, Rect box) {
+void PaintPanel(Canvas& canvas, Rect box, Colour (*colourAt)(const PanelPoint&)) {
   for (int y = box.top; y < box.Bottom(); ++y) {
     for (int x = box.left; x < box.Right(); ++x) {
       const double depth = DepthIn(box, kPanelRadius, x, y);
       if (depth <= -0.5) continue;
       const PanelPoint p{x + 0.5 - box.left, y + 0.5 - box.top, double(box.width),
                          double(box.height), depth};
-      canvas.Set(x, y, PanelColour(p));
+      canvas.Set(x, y, colourAt(p));
     }
   }
 }
@@ -279,7 +313,7 @@ Overlay PaintMessageBox(const MessageBoxLayout& layout, const std::vector<std::s
   const Point origin{picture.left, picture.top};
   Canvas canvas(picture.width, picture.height);
   const Rect box = Local(layout.box, origin);
-  PaintPanel(canvas, box);
+  PaintPanel(canvas, box, PanelColour);
   PaintTitle(canvas, Local(layout.caption, origin));
   PaintSheet(canvas, Local(layout.sheet, origin));
   PaintMessageIcon(canvas, Local(layout.icon, origin), icon);
@@ -288,5 +322,21 @@ Overlay PaintMessageBox(const MessageBoxLayout& layout, const std::vector<std::s
     const MessageBoxButton& button = layout.buttons[size_t(i)];
     PaintButton(canvas, button, Local(button.rect, origin), i == hovered, i == pressed);
   }
+  return WithShadow(canvas, box, picture);
+}
+
+Overlay PaintNotice(const std::string& text, int widest) {
+  const TextStyle style{kNoticeSize, true, kNoticeInk, true};
+  const int room = std::max(widest - 2 * kMessageShadowReach - 2 * kNoticePadding.x, 0);
+  const std::string shown = FittedText(text, style, room);
+  const Point size = MeasureText(shown, style);
+  const Rect box{kMessageShadowReach, kMessageShadowReach, size.x + 2 * kNoticePadding.x,
+                 size.y + 2 * kNoticePadding.y};
+  const Rect picture{0, 0, box.width + 2 * kMessageShadowReach,
+                     box.height + 2 * kMessageShadowReach};
+  Canvas canvas(picture.width, picture.height);
+  PaintPanel(canvas, box, NoticeColour);
+  DrawShadowedText(canvas, box.left + kNoticePadding.x, box.top + kNoticePadding.y, shown, style,
+                   kTitleShadow);
   return WithShadow(canvas, box, picture);
 }

@@ -1,7 +1,8 @@
 // The game's own message box, painted in the menus' look: an oxblood leather
 // panel with brass corners, a gilt line and stitching, the program's title in
 // gilt, a parchment sheet for the icon and the text, and brass-rimmed plaque
-// buttons.
+// buttons. The notice is a small strip of the same stitched leather with
+// cream lettering.
 #pragma once
 
 #include <string>
@@ -29,3 +30,8 @@ constexpr uint32_t kMessageButtonFace = 0xF7ECCD;
 // `layout.box`. `hovered` and `pressed` are button indexes, or -1.
 Overlay PaintMessageBox(const MessageBoxLayout& layout, const std::vector<std::string>& lines,
                         MessageIcon icon, int hovered, int pressed);
+
+// The notice as an overlay picture: a stitched leather strip around the
+// text, with its soft shadow. Its rect starts at (0, 0); the window places it.
+// The strip is never wider than `widest` pixels (the text is cut instead).
+Overlay PaintNotice(const std::string& text, int widest);

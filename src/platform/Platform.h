@@ -182,6 +182,12 @@ void IdleUntil(double rawSeconds);
 // commands, the ambient timer, the flush and the shots, and the closing.
 void PlaySound(const std::string& relativePath, SoundMode mode);
 
+// Sets how loud every sound plays, in percent: 0 silent, 100 as recorded;
+// values outside are taken as the nearest end. Kept while no sound device is
+// open. Called by start-up with the saved level (0 when muted) and by the
+// volume and mute keys.
+void SetSoundVolume(int percent);
+
 // ---- Cursor ------------------------------------------------------------------
 // The mouse pointer: its display count, its position and its confinement.
 
@@ -234,14 +240,16 @@ int ScreenDotsPerInch();
 // name; any directory part is dropped). Names match without regard to case.
 // A missing file, section or key gives `defaultValue`; a value that does not
 // start with digits (after an optional sign) gives 0; a number too large for
-// an int gives the nearest int limit. Called by start-up once (full screen).
+// an int gives the nearest int limit. Called by start-up once (full screen,
+// the sound's volume and mute).
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
                    const std::string& fileName);
 
 // Sets `key` in `section` to `value`, creating the folder, file, section or key
 // as needed and leaving every other line of the file as it was. The file is
 // replaced in one step, so a failed write leaves the old one intact.
-// Called by the display settings whenever the full-screen choice changes.
+// Called by the display settings whenever the full-screen choice changes, and
+// by the volume and mute keys.
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& fileName);
 
@@ -392,3 +400,28 @@ void WaitForKeyOrClick();
 // (a damaged file, a failed save), the hunt loop (no dog or gun chosen, a map
 // that cannot be played) and the V key (the version).
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
+
+// ---- Notices -----------------------------------------------------------------
+// One line of text on a small leather strip at the top centre of the scene,
+// drawn by the layer over everything else and never part of a screenshot.
+// Its time runs on the clock in use's raw reading, which keeps running while
+// the game is paused; when it is over the notice goes from the screen at the
+// next event processing or wait.
+
+// Shows `text` for `seconds` (0 or less: until HideNotice), replacing the
+// notice shown; empty text hides it. Called by the volume, mute, aiming-speed
+// and screenshot keys.
+void ShowNotice(const std::string& text, double seconds);
+void HideNotice();
+
+// ---- Screenshots -------------------------------------------------------------
+
+// Saves the scene as the player sees it (its controls, no message box or
+// notice) as a PNG in Thistlebrook/ of the player's pictures folder (the
+// XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Pictures),
+// creating the folders as needed. The name is the local date and time,
+// thistlebrook-2026-12-14-153012.png, with -2, -3 ... added rather than
+// overwrite a file. Returns the file's path, or empty when it could not be
+// saved (no scene shown, a folder that cannot be made or written).
+// Called by the F12 key.
+std::string SaveScreenshot();

@@ -88,6 +88,14 @@ struct SoundStart {
 const std::vector<SoundStart>& SoundHistory();
 void ClearSoundHistory();
 
+// The volume in effect, in percent.
+int SoundVolume();
+// A meter on the mixed output the sound device plays: the largest sample
+// magnitude (0 to 32767) since the meter was last reset. Resetting first
+// starts it.
+void ResetOutputMeter();
+int OutputMeterPeak();
+
 // ---- Cursor ------------------------------------------------------------------
 
 Point PointerPosition();
@@ -136,6 +144,18 @@ std::string SettingsDirectory();
 // above). Tests use it because changing the environment while the sound
 // thread reads it is a data race.
 void SetSettingsDirectoryOverride(const std::string& folder);
+
+// Puts screenshots in `folder` instead of Thistlebrook/ of the pictures
+// folder (empty: back to that). Tests use it so as never to write into the
+// player's home.
+void SetScreenshotFolderOverride(const std::string& folder);
+// Where SaveScreenshot puts its files now.
+std::string ScreenshotFolder();
+
+// ---- Notices -----------------------------------------------------------------
+
+// The text of the notice shown; empty when none is, or its time is over.
+std::string ShownNotice();
 
 // ---- Surfaces ----------------------------------------------------------------
 

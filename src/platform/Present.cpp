@@ -164,6 +164,7 @@ void PresentNow() {
   WindowInternals& window = Internals();
   window.lastPresentTime = SDL_GetTicks64() / 1000.0;
   if (!window.window || !XWindowUsable()) return;
+  ExpireNotice();
   SDL_Surface* target = SDL_GetWindowSurface(window.window);
   if (!target) return;
   if (window.layoutChanged) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -175,6 +176,7 @@ void PresentNow() {
     surface->dirty = false;
   }
   if (window.overlay) BlendOverlay(target, *window.overlay);
+  if (const Overlay* notice = PlacedNotice()) BlendOverlay(target, *notice);
   SDL_UpdateWindowSurface(window.window);
   window.layoutChanged = false;
   window.repaintNeeded = false;
@@ -206,18 +208,39 @@ std::vector<uint32_t> ReadWindowPixels(Rect screen) {
   return pixels;
 }
 
-bool SaveSceneBitmap(const std::string& path) {
-  for (Surface* surface : Internals().surfaces) {
-    if (!surface->shown || !surface->visible || surface->pixels.empty()) continue;
-    std::vector<uint32_t> composed;
-    ComposeSurface(*surface, composed);
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormatFrom(composed.data(), surface->width, surface->height, 32,
-                                           surface->width * 4, SDL_PIXELFORMAT_RGB888);
-    if (!image) return false;
-    const bool saved = SDL_SaveBMP(image, path.c_str()) == 0;
-    SDL_FreeSurface(image);
-    return saved;
+namespace {
+
+const Surface* SceneSurface() {
+  for (const Surface* surface : Internals().surfaces) {
+    if (surface->shown && surface->visible && !surface->pixels.empty()) return surface;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Rect> SceneRect() {
+  const Surface* scene = SceneSurface();
+  if (!scene) return std::nullopt;
+  return Rect{scene->left, scene->top, scene->width, scene->height};
+}
+
+std::optional<SceneImage> ComposeScene() {
+  const Surface* scene = SceneSurface();
+  if (!scene) return std::nullopt;
+  SceneImage image{scene->width, scene->height, {}};
+  ComposeSurface(*scene, image.pixels);
+  return image;
+}
+
+bool SaveSceneBitmap(const std::string& path) {
+  std::optional<SceneImage> scene = ComposeScene();
+  if (!scene) return false;
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormatFrom(scene->pixels.data(), scene->width, scene->height, 32,
+                                         scene->width * 4, SDL_PIXELFORMAT_RGB888);
+  if (!image) return false;
+  const bool saved = SDL_SaveBMP(image, path.c_str()) == 0;
+  SDL_FreeSurface(image);
+  return saved;
 }

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -20,7 +24,12 @@ struct SoundState {
   // the end of the playing sound is kept on the game's clock instead.
   double playingUntil = 0;
   std::vector<SoundStart> history;
+  int volume = 100;  // percent
+  bool meterAttached = false;
 };
+
+// The output meter's reading, written on the sound device's thread.
+std::atomic<int> outputPeak{0};
 
 SoundState& State() {
   static SoundState state;
@@ -55,6 +64,28 @@ void WaitUntilFinished() {
   state.playingUntil = 0;
 }
 
+// Loudness is heard on a logarithmic scale, so the percentage is squared
+// into the mixer's gain: each step down sounds about as much quieter as the
+// one before (50 % is a quarter of the amplitude, 12 dB down; 10 % is 40 dB
+// down), where a straight scale would change little over the top half.
+int MixerVolume(int percent) {
+  const double fraction = percent / 100.0;
+  return int(std::lround(fraction * fraction * MIX_MAX_VOLUME));
+}
+
+void ApplyVolume() {
+  if (State().open) Mix_MasterVolume(MixerVolume(State().volume));
+}
+
+// Runs on the sound device's thread after each block is mixed; the device
+// was opened for signed 16-bit samples.
+void MeasureOutput(void*, Uint8* stream, int length) {
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  int peak = outputPeak.load(std::memory_order_relaxed);
+  for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+  outputPeak.store(std::min(peak, 32767), std::memory_order_relaxed);
+}
+
 }  // namespace
 
 void OpenSound() {
@@ -67,6 +98,7 @@ void OpenSound() {
   }
   Mix_AllocateChannels(1);
   state.open = true;
+  ApplyVolume();
 }
 
 void CloseSound() {
@@ -78,6 +110,7 @@ void CloseSound() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state.open = false;
+  state.meterAttached = false;
   state.playingUntil = 0;
 }
 
@@ -123,6 +156,27 @@ const std::vector<SoundStart>& SoundHistory() {
 
 void ClearSoundHistory() {
   State().history.clear();
+}
+
+void SetSoundVolume(int percent) {
+  State().volume = std::clamp(percent, 0, 100);
+  ApplyVolume();
+}
+
+int SoundVolume() {
+  return State().volume;
+}
+
+void ResetOutputMeter() {
+  SoundState& state = State();
+  outputPeak.store(0);
+  if (!state.open || state.meterAttached) return;
+  Mix_SetPostMix(MeasureOutput, nullptr);
+  state.meterAttached = true;
+}
+
+int OutputMeterPeak() {
+  return outputPeak.load();
 }
 
 void PauseSounds(bool paused) {

@@ -185,6 +185,7 @@ void ResetWindowState() {
   window.waitObserver = nullptr;
   window.presentObserver = nullptr;
   window.overlay.reset();
+  HideNotice();
   if (window.window) {
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SetWindowMouseRect(window.window, nullptr);

@@ -135,6 +135,25 @@ void UpdateTooltip();
 void ShowPointerImage(Pointer pointer);
 void Dispatch(const ControlEvent& event);
 
-// Saves the scene as the player sees it (the first shown surface with its
-// controls) as a BMP file.
+// The scene: the first shown surface, which the game's 640x480 pictures
+// fill. Its place in screen pixels, or nothing when no surface is shown.
+std::optional<Rect> SceneRect();
+
+// The scene as the player sees it, with its controls but without the layer's
+// overlays (message box, notice); 0x00RRGGBB pixels.
+struct SceneImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+std::optional<SceneImage> ComposeScene();
+
+// Saves the composed scene as a BMP file.
 bool SaveSceneBitmap(const std::string& path);
+
+// The notice (Notice.cpp): its picture placed at the top centre of the
+// scene, or null when none is shown.
+const Overlay* PlacedNotice();
+// Takes the notice away once its time is over, asking for a repaint. Called
+// by event processing and before every wait.
+void ExpireNotice();

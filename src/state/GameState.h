@@ -319,6 +319,9 @@ struct GameState {
 
   // --- Display and settings ---
   int16_t FullScreenMode = 0;
+  int16_t SoundVolume = 100;  // percent, kept in tbk.ini
+  int16_t SoundMuted = 0;
+  double ScreenshotTakenAt = -1;  // raw clock reading of the last F12
   int32_t ScreenTwipsX = 0;
   int32_t ScreenTwipsY = 0;
   int32_t DesktopWidth = 0;

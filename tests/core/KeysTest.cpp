@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/Keys.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
@@ -19,10 +21,12 @@ void PrintTo(const SensitivityCase& c, std::ostream* out) {
 class SensitivityKeyTest : public GameTest,
                            public ::testing::WithParamInterface<SensitivityCase> {};
 
-TEST_P(SensitivityKeyTest, StaysWithinOneAndOneHundredTwenty) {
+TEST_P(SensitivityKeyTest, StaysWithinOneAndOneHundredTwentyAndSaysSo) {
   game->MouseSensitivity = GetParam().before;
   Form_KeyPress(*game, GetParam().key);
   EXPECT_EQ(game->MouseSensitivity, GetParam().after);
+  const bool aimingKey = GetParam().key != 'x';
+  EXPECT_EQ(ShownNotice(), aimingKey ? "Aiming speed " + std::to_string(GetParam().after) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +66,7 @@ TEST_F(KeysTest, TypedKeysArriveThroughEventProcessing) {
   ScheduleKey(0.4, "escape");
   RunFor(0.5);
   EXPECT_EQ(game->MouseSensitivity, 12);
+  EXPECT_EQ(ShownNotice(), "Aiming speed 12");
   EXPECT_EQ(MessageHistory(), std::vector<std::string>{"Thistlebrook ver. 1.0.0"});
   EXPECT_EQ(game->SceneDone, -1);
 }

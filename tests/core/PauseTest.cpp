@@ -104,6 +104,20 @@ TEST_F(PauseTest, ThePressThatEndsThePauseDoesNotReachTheGame) {
   EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::KeyDown, EventKind::KeyDown}));
 }
 
+TEST_F(PauseTest, APausedNoticeShowsUntilThePauseEnds) {
+  game->Hunting = kTrue;
+  std::string noticeWhilePaused;
+  SetWaitObserver([&] {
+    if (game->clock.Paused()) noticeWhilePaused = ShownNotice();
+  });
+  ScheduleKey(0.5, "p");
+  ScheduleClick(2.0, 320, 240);
+  RunFor(2.5);
+  SetWaitObserver(nullptr);
+  EXPECT_EQ(noticeWhilePaused, "Paused");
+  EXPECT_EQ(ShownNotice(), "");
+}
+
 TEST_F(PauseTest, EscapeClosesTheGameBagOpenedFromThePanelOnly) {
   game->Hunting = kTrue;
   game->HuntPhase = PhaseGameBag;

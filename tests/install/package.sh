@@ -27,7 +27,7 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 depends=$(field Depends)
-for needed in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libx11-6 fonts-dejavu-core; do
+for needed in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libx11-6 fonts-dejavu-core; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "no dependency on $needed: $depends"
 done
 dpkg-deb --info "$package" >/dev/null || fail "dpkg-deb cannot read the package"

@@ -82,6 +82,8 @@ void HeadlessTest::SetUp() {
   }
   SetProgramDirectory(programDirectory.string());
   SetSettingsDirectoryOverride((configDirectory / "thistlebrook").string());
+  SetScreenshotFolderOverride(ScreenshotFolderOfTest().string());
+  SetSoundVolume(100);
 }
 
 void HeadlessTest::TearDown() {
@@ -89,6 +91,7 @@ void HeadlessTest::TearDown() {
   UsePlatformClock();
   SetDotsPerInchOverride(0);
   SetSettingsDirectoryOverride("");
+  SetScreenshotFolderOverride("");
   std::error_code ignored;
   fs::remove_all(programDirectory, ignored);
   fs::remove_all(configDirectory, ignored);
@@ -105,6 +108,10 @@ void HeadlessTest::RunFor(double seconds) {
 
 fs::path HeadlessTest::SettingsFilePath() const {
   return configDirectory / "thistlebrook" / "tbk.ini";
+}
+
+fs::path HeadlessTest::ScreenshotFolderOfTest() const {
+  return programDirectory / "Pictures" / "Thistlebrook";
 }
 
 std::string HeadlessTest::SettingsFileText() const {

@@ -1,6 +1,7 @@
 // Fixtures for tests that need the window: it runs headless on SDL's dummy
 // drivers, on the virtual clock, with scripted message boxes, in a fresh
-// program directory (with the built art and sounds) and settings folder.
+// program directory (with the built art and sounds), settings folder and
+// screenshot folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ class HeadlessTest : public ::testing::Test {
   std::filesystem::path SettingsFilePath() const;
   std::string SettingsFileText() const;
   void WriteSettingsFile(const std::string& text) const;
+  // Where screenshots go during the test (never the player's own folder).
+  std::filesystem::path ScreenshotFolderOfTest() const;
 
   std::filesystem::path programDirectory;
   std::filesystem::path configDirectory;
