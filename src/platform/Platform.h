@@ -78,7 +78,10 @@ void DrawCircle(Surface& surface, Point centre, int radius, Color color);
 // shares. Called by the shooting scene's hit test for each shot at each bird.
 
 // ---- Window ------------------------------------------------------------------
-// The one borderless window that covers the screen, and the program's life.
+// The one window and the program's life. It covers the screen: a borderless
+// window at the display's bounds, in the desktop's full-screen state where a
+// window manager offers one. It is in the task bar with the game's icon and
+// the X class "thistlebrook".
 
 // Starts SDL and creates the window, hidden. Returns false when no window can
 // be had, with the reason in WindowOpenFailure(). Without `headless` a window

@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_Surface;
 
 // What the pointer is over, or what holds the mouse while a button is down.
 struct MouseTarget {
@@ -39,6 +40,10 @@ struct WindowInternals {
 
   // The game's screen: the window's size, or 640x480 scaled up to fill it.
   bool sceneScaled = false;
+  // A window manager offers the desktop's full-screen state.
+  bool managed = false;
+  // The display's bounds, which the window covers.
+  Rect display;
 
   std::vector<Surface*> surfaces;
   std::vector<Hotspot*> hotspots;
@@ -85,6 +90,10 @@ void CloseSound();
 // has come into the window's queue.
 double NextScheduledInputTime();
 void InjectDueInput();
+
+// The window's icon: the 32-bit BMP at `path` as ARGB pixels, or nothing
+// when it cannot be read or is not a sensible icon (Window.cpp).
+SDL_Surface* LoadWindowIcon(const std::string& path);
 
 // Conversions between the game's screen pixels and the real window's.
 double SceneScale();
