@@ -80,8 +80,9 @@ void DrawCircle(Surface& surface, Point centre, int radius, Color color);
 // ---- Window ------------------------------------------------------------------
 // The one window and the program's life. It covers the screen: a borderless
 // window at the display's bounds, in the desktop's full-screen state where a
-// window manager offers one. It is in the task bar with the game's icon and
-// the X class "thistlebrook".
+// window manager offers one. With `windowed` (--window) it is a decorated,
+// resizable window of its own instead, the scene scaled to fit it. Either is
+// in the task bar with the game's icon and the X class "thistlebrook".
 
 // Starts SDL and creates the window, hidden. Returns false when no window can
 // be had, with the reason in WindowOpenFailure(). Without `headless` a window
@@ -207,10 +208,15 @@ void ReleasePointer();
 // Display modes. The 640x480 mode is realised as a scaled presentation: the
 // window keeps covering the screen and the scene is scaled up to fill it with
 // its aspect kept. Asking for the desktop's own size shows the scene unscaled.
+// A window of its own always shows the scene scaled to fit, aspect kept: there
+// the 640x480 mode puts the window in full screen (the desktop's full-screen
+// state, or over the display's bounds without a window manager), and the
+// desktop's size gives the window back.
 
 // Fills `mode` with display mode `index` (0 upward); false when there is no
-// such mode, leaving `mode` as it was. Called by the display settings before
-// each change of resolution.
+// such mode, leaving `mode` as it was. Mode 0 is the desktop's own size.
+// Called by the display settings before each change of resolution, and by
+// start-up once for the desktop's size.
 bool ListDisplayMode(int index, DisplayMode& mode);
 
 // Changes the display for this program only. Returns true on success.
@@ -219,8 +225,9 @@ bool ListDisplayMode(int index, DisplayMode& mode);
 // the desktop back its size.
 bool ChangeDisplayMode(const DisplayMode& mode);
 
-// The screen size in the game's pixels. Called by start-up once (the
-// desktop's size) and by the display settings to centre the shown surfaces.
+// The screen size in the game's pixels: 640x480 while the scene is scaled.
+// Called by start-up once (the desktop's size when mode 0 cannot be listed)
+// and by the display settings to centre the shown surfaces.
 int ScreenWidth();
 int ScreenHeight();
 

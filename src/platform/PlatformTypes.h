@@ -172,6 +172,9 @@ struct WindowOptions {
   // loaded leaves the window without an icon.
   std::string icon = "art/icon.bmp";
   bool headless = false;  // SDL's dummy video and audio drivers
+  // A decorated, resizable window of its own with the scene scaled to fit,
+  // instead of the borderless one that covers the screen.
+  bool windowed = false;
 };
 
 // ---- Sound -------------------------------------------------------------------

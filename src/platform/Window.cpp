@@ -62,6 +62,9 @@ bool Fail(const std::string& reason) {
 
 // Icons larger than this are no icon of the game's.
 constexpr int kLargestIcon = 256;
+// A window of its own stays large enough to aim in.
+constexpr int kSmallestWindowWidth = 320;
+constexpr int kSmallestWindowHeight = 240;
 
 // The desktop's full-screen state and window frames need a window manager;
 // under Wayland the compositor is one.
@@ -70,6 +73,18 @@ bool DesktopManagesWindows(bool headless) {
   if (headless || !driver) return false;
   if (std::strcmp(driver, "wayland") == 0) return true;
   return std::strcmp(driver, "x11") == 0 && WindowManagerRunning();
+}
+
+// A window of its own: decorated, resizable, centred, as large as fits.
+SDL_Window* CreateOwnWindow(const WindowOptions& options) {
+  SDL_Rect usable{0, 0, 640, 480};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Point size = WindowedSize(Rect{usable.x, usable.y, usable.w, usable.h});
+  SDL_Window* created =
+      SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (created) SDL_SetWindowMinimumSize(created, kSmallestWindowWidth, kSmallestWindowHeight);
+  return created;
 }
 
 // A borderless window placed over the display's bounds covers the screen
@@ -141,8 +156,9 @@ bool OpenWindow(const WindowOptions& options) {
   SDL_Rect bounds{0, 0, 640, 480};
   SDL_GetDisplayBounds(0, &bounds);
   window.display = Rect{bounds.x, bounds.y, bounds.w, bounds.h};
+  window.windowed = options.windowed;
   window.managed = DesktopManagesWindows(options.headless);
-  window.window = CreateCoveringWindow(options);
+  window.window = options.windowed ? CreateOwnWindow(options) : CreateCoveringWindow(options);
   if (!window.window) {
     Fail(SDL_GetError());
     SDL_Quit();
@@ -221,8 +237,8 @@ void EndProgram(int exitCode) {
 
 void ResetWindowState() {
   RemoveAllControls();
+  ResetDisplay();
   WindowInternals& window = Internals();
-  window.sceneScaled = false;
   window.layoutChanged = true;
   window.repaintNeeded = false;
   window.cursorCount = 0;
