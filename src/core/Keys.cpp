@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DisplayKeys.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -21,8 +22,9 @@ const char* VersionText() {
       THISTLEBROOK_VERSION_MINOR) "." THISTLEBROOK_STRINGIFY(THISTLEBROOK_VERSION_PATCH);
 }
 
-void Form_KeyDown(GameState& game, int keyCode) {
+void Form_KeyDown(GameState& game, int keyCode, int shift) {
   if (keyCode == kKeyEscape) game.SceneDone = kTrue;
+  DisplayKeyDown(game, keyCode, shift);
 }
 
 void Form_KeyPress(GameState& game, int character) {

@@ -123,8 +123,8 @@ void SetEnabled(Hotspot& hotspot, bool enabled);
 void SetVisible(Hotspot& hotspot, bool visible);
 // Called by the main menu and the options screen as the options open and close.
 void SetVisible(CheckBox& checkBox, bool visible);
-// Called by start-up and the full-screen check box (full screen), and by the
-// kennel file's loading (inverted mouse).
+// Called by start-up, the full-screen check box and its keys (full screen),
+// and by the kennel file's loading (inverted mouse).
 void SetValue(CheckBox& checkBox, int value);
 // Called by the main menu as the keyboard highlight moves, shows or hides.
 void SetVisible(Shape& shape, bool visible);
@@ -221,8 +221,8 @@ bool ListDisplayMode(int index, DisplayMode& mode);
 
 // Changes the display for this program only. Returns true on success.
 // Called by the display settings: at start-up when full screen is kept or
-// chosen for large fonts, by the full-screen check box, and on closing to give
-// the desktop back its size.
+// chosen for large fonts, by the full-screen check box and the keys that work
+// it (Alt+Enter, F11), and on closing to give the desktop back its size.
 bool ChangeDisplayMode(const DisplayMode& mode);
 
 // The screen size in the game's pixels: 640x480 while the scene is scaled.
