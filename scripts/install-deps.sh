@@ -14,10 +14,11 @@ packages=(
 # sanitizer runtimes for the fuzz targets; an X server with an input tool for
 # playing the game in a real window; python3 for the scripts that read its
 # screenshots and check the code's floors; the validators of the desktop
-# entry and the AppStream description.
+# entry and the AppStream description; a window manager to check the game's
+# window under one.
 if [ "${1:-}" = "--tests" ]; then
   packages+=(clang libclang-rt-14-dev xvfb xdotool x11-apps x11-utils python3
-             desktop-file-utils appstream)
+             desktop-file-utils appstream openbox)
 fi
 
 missing=()

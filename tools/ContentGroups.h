@@ -6,7 +6,8 @@
 #include <filesystem>
 
 bool MakeLogos(const std::filesystem::path& outputDir);
-// icons/hicolor/<n>x<n>/apps/: the application icon for the desktop's menus.
+// icons/hicolor/<n>x<n>/apps/: the application icon for the desktop's menus;
+// art/icon.bmp: the same for the game's window.
 bool MakeAppIcon(const std::filesystem::path& outputDir);
 bool MakeMainMenu(const std::filesystem::path& outputDir);
 bool MakeIntroSounds(const std::filesystem::path& outputDir);

@@ -29,7 +29,7 @@ void WindowEvent(GameState& game, const ControlEvent& event) {
       WindowCloseRequested(game);
       break;
     case EventKind::KeyDown:
-      Form_KeyDown(game, event.keyCode);
+      Form_KeyDown(game, event.keyCode, event.shift);
       break;
     case EventKind::KeyPress:
       Form_KeyPress(game, event.character);

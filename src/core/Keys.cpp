@@ -6,6 +6,7 @@
 #include "core/Pause.h"
 #include "core/ScreenshotKey.h"
 #include "core/SettingKeys.h"
+#include "core/DisplayKeys.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -25,7 +26,7 @@ const char* VersionText() {
       THISTLEBROOK_VERSION_MINOR) "." THISTLEBROOK_STRINGIFY(THISTLEBROOK_VERSION_PATCH);
 }
 
-void Form_KeyDown(GameState& game, int keyCode) {
+void Form_KeyDown(GameState& game, int keyCode, int shift) {
   switch (keyCode) {
     case kKeyEscape:
       game.SceneDone = kTrue;
@@ -40,6 +41,7 @@ void Form_KeyDown(GameState& game, int keyCode) {
   }
   SettingKeyDown(game, keyCode);
   ScreenshotKeyDown(game, keyCode);
+  DisplayKeyDown(game, keyCode, shift);
 }
 
 void Form_KeyPress(GameState& game, int character) {

@@ -15,16 +15,6 @@
 
 namespace {
 
-struct Options {
-  bool help = false;
-  bool version = false;
-  bool headless = false;
-  bool seeded = false;
-  uint32_t seed = 0;
-  int dotsPerInch = 0;
-  std::string script;
-};
-
 const char* const kUsage =
     "Usage: thistlebrook [options]\n"
     "  --help            show this text\n"
@@ -32,6 +22,7 @@ const char* const kUsage =
     "  --seed N          use a fixed random seed\n"
     "  --script FILE     play the input events of FILE on a virtual clock\n"
     "  --headless        run without a screen or sound device\n"
+    "  --window          play in a window of its own, the scene scaled to fit\n"
     "  --dpi N           take the desktop's font scale as N dots per inch\n";
 
 bool ParseNumber(const char* text, long long low, long long high, long long& value) {
@@ -40,7 +31,9 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
   return end != text && *end == '\0' && value >= low && value <= high;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -51,6 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--window") {
+      options.windowed = true;
     } else if (argument == "--seed" && hasValue &&
                ParseNumber(argv[++i], 0, 4294967295LL, number)) {
       options.seeded = true;
@@ -67,6 +62,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
+namespace {
+
 // A scripted run plays on the virtual clock, takes its answers from the
 // script and never waits for a sound to end.
 void PrepareScriptedRun(GameState& game) {
@@ -77,14 +74,15 @@ void PrepareScriptedRun(GameState& game) {
 
 // Without its pictures, sounds and maps the game cannot start: it says so on
 // stderr and, with a screen, in a box, naming every folder it looked in.
-int StopWithoutData(bool headless) {
+int StopWithoutData(const ProgramOptions& options) {
   std::string text = "Thistlebrook cannot find its pictures, sounds and maps. It looked in:\n";
   for (const std::string& folder : DataDirectoriesTried()) text += "  " + folder + "\n";
   text += "Reinstall the game, or start it from the folder it was built in.";
   std::fprintf(stderr, "thistlebrook: %s\n", text.c_str());
   WindowOptions windowOptions;
-  windowOptions.headless = headless;
-  if (!headless && OpenWindow(windowOptions)) {
+  windowOptions.headless = options.headless;
+  windowOptions.windowed = options.windowed;
+  if (!options.headless && OpenWindow(windowOptions)) {
     ShowWindow();
     ShowMessage(text, MessageButtons::Ok, MessageIcon::Stop);
   }
@@ -94,7 +92,7 @@ int StopWithoutData(bool headless) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
-  Options options;
+  ProgramOptions options;
   if (!ParseOptions(argc, argv, options)) return 2;
   if (options.help) {
     std::fputs(kUsage, stdout);
@@ -116,10 +114,11 @@ int RunProgram(int argc, char** argv) {
   if (options.dotsPerInch) SetDotsPerInchOverride(options.dotsPerInch);
   if (options.seeded) game->random.SetFixedSeed(options.seed);
 
-  if (DataDirectory().empty()) return StopWithoutData(options.headless);
+  if (DataDirectory().empty()) return StopWithoutData(options);
 
   WindowOptions windowOptions;
   windowOptions.headless = options.headless;
+  windowOptions.windowed = options.windowed;
   if (!OpenWindow(windowOptions)) {
     std::fprintf(stderr, "thistlebrook: cannot open a window: %s\n", WindowOpenFailure().c_str());
     return 1;

@@ -27,9 +27,12 @@ void MeasureDisplay(GameState& game) {
   // The desktop's size is kept in its own pixels. Going through twips at the
   // rounded twips per pixel would miss it wherever 1440 / dpi is not whole
   // (1920 pixels at 192 dpi would come back as 1800), and the display could
-  // then never be given back.
-  game.DesktopWidth = ScreenWidth();
-  game.DesktopHeight = ScreenHeight();
+  // then never be given back. The first display mode is the desktop's own
+  // size, which in a window of its own differs from the scene it shows.
+  DisplayMode desktop{ScreenWidth(), ScreenHeight(), 0, 0, 0};
+  ListDisplayMode(0, desktop);
+  game.DesktopWidth = desktop.width;
+  game.DesktopHeight = desktop.height;
 }
 
 void SwitchToFullScreen(GameState& game) {

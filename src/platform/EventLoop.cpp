@@ -147,6 +147,8 @@ void HandleWindowChange(const SDL_WindowEvent& event) {
         SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
       window.layoutChanged = true;
       window.repaintNeeded = true;
+      // A resized window scales the scene anew; the confinement follows it.
+      if (window.confinement) ApplyPointerConfinement();
       break;
     default:
       break;

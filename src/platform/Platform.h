@@ -78,7 +78,11 @@ void DrawCircle(Surface& surface, Point centre, int radius, Color color);
 // shares. Called by the shooting scene's hit test for each shot at each bird.
 
 // ---- Window ------------------------------------------------------------------
-// The one borderless window that covers the screen, and the program's life.
+// The one window and the program's life. It covers the screen: a borderless
+// window at the display's bounds, in the desktop's full-screen state where a
+// window manager offers one. With `windowed` (--window) it is a decorated,
+// resizable window of its own instead, the scene scaled to fit it. Either is
+// in the task bar with the game's icon and the X class "thistlebrook".
 
 // Starts SDL and creates the window, hidden. Returns false when no window can
 // be had, with the reason in WindowOpenFailure(). Without `headless` a window
@@ -119,8 +123,8 @@ void SetEnabled(Hotspot& hotspot, bool enabled);
 void SetVisible(Hotspot& hotspot, bool visible);
 // Called by the main menu and the options screen as the options open and close.
 void SetVisible(CheckBox& checkBox, bool visible);
-// Called by start-up and the full-screen check box (full screen), and by the
-// kennel file's loading (inverted mouse).
+// Called by start-up, the full-screen check box and its keys (full screen),
+// and by the kennel file's loading (inverted mouse).
 void SetValue(CheckBox& checkBox, int value);
 // Called by the main menu as the keyboard highlight moves, shows or hides.
 void SetVisible(Shape& shape, bool visible);
@@ -210,20 +214,26 @@ void ReleasePointer();
 // Display modes. The 640x480 mode is realised as a scaled presentation: the
 // window keeps covering the screen and the scene is scaled up to fill it with
 // its aspect kept. Asking for the desktop's own size shows the scene unscaled.
+// A window of its own always shows the scene scaled to fit, aspect kept: there
+// the 640x480 mode puts the window in full screen (the desktop's full-screen
+// state, or over the display's bounds without a window manager), and the
+// desktop's size gives the window back.
 
 // Fills `mode` with display mode `index` (0 upward); false when there is no
-// such mode, leaving `mode` as it was. Called by the display settings before
-// each change of resolution.
+// such mode, leaving `mode` as it was. Mode 0 is the desktop's own size.
+// Called by the display settings before each change of resolution, and by
+// start-up once for the desktop's size.
 bool ListDisplayMode(int index, DisplayMode& mode);
 
 // Changes the display for this program only. Returns true on success.
 // Called by the display settings: at start-up when full screen is kept or
-// chosen for large fonts, by the full-screen check box, and on closing to give
-// the desktop back its size.
+// chosen for large fonts, by the full-screen check box and the keys that work
+// it (Alt+Enter, F11), and on closing to give the desktop back its size.
 bool ChangeDisplayMode(const DisplayMode& mode);
 
-// The screen size in the game's pixels. Called by start-up once (the
-// desktop's size) and by the display settings to centre the shown surfaces.
+// The screen size in the game's pixels: 640x480 while the scene is scaled.
+// Called by start-up once (the desktop's size when mode 0 cannot be listed)
+// and by the display settings to centre the shown surfaces.
 int ScreenWidth();
 int ScreenHeight();
 

@@ -169,7 +169,13 @@ using EventHandler = std::function<void(const ControlEvent&)>;
 
 struct WindowOptions {
   std::string caption = "TBK";
+  // A 32-bit BMP with alpha below the data folder; a file that cannot be
+  // loaded leaves the window without an icon.
+  std::string icon = "art/icon.bmp";
   bool headless = false;  // SDL's dummy video and audio drivers
+  // A decorated, resizable window of its own with the scene scaled to fit,
+  // instead of the borderless one that covers the screen.
+  bool windowed = false;
 };
 
 // ---- Sound -------------------------------------------------------------------

@@ -121,7 +121,7 @@ void BlitToWindow(SDL_Surface* target, const Surface& surface, std::vector<uint3
   if (!source) return;
   const Rect place = ScreenToWindow(Rect{surface.left, surface.top, surface.width, surface.height});
   SDL_Rect destination{place.left, place.top, place.width, place.height};
-  if (Internals().sceneScaled) {
+  if (SceneScale() != 1.0) {
     if (target->format->format != SDL_PIXELFORMAT_RGB888 ||
         SDL_SoftStretchLinear(source, nullptr, target, &destination) != 0) {
       SDL_BlitScaled(source, nullptr, target, &destination);

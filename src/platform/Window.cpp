@@ -60,7 +60,66 @@ bool Fail(const std::string& reason) {
   return false;
 }
 
+// Icons larger than this are no icon of the game's.
+constexpr int kLargestIcon = 256;
+// A window of its own stays large enough to aim in.
+constexpr int kSmallestWindowWidth = 320;
+constexpr int kSmallestWindowHeight = 240;
+
+// The desktop's full-screen state and window frames need a window manager;
+// under Wayland the compositor is one.
+bool DesktopManagesWindows(bool headless) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (headless || !driver) return false;
+  if (std::strcmp(driver, "wayland") == 0) return true;
+  return std::strcmp(driver, "x11") == 0 && WindowManagerRunning();
+}
+
+// A window of its own: decorated, resizable, centred, as large as fits.
+SDL_Window* CreateOwnWindow(const WindowOptions& options) {
+  SDL_Rect usable{0, 0, 640, 480};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Point size = WindowedSize(Rect{usable.x, usable.y, usable.w, usable.h});
+  SDL_Window* created =
+      SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (created) SDL_SetWindowMinimumSize(created, kSmallestWindowWidth, kSmallestWindowHeight);
+  return created;
+}
+
+// A borderless window placed over the display's bounds covers the screen
+// with or without a window manager. Where one runs, the window is also put
+// in the desktop's full-screen state, which keeps the desktop's panels off
+// it; without one, asking for that state would leave the X window small.
+SDL_Window* CreateCoveringWindow(const WindowOptions& options) {
+  const Rect& display = Internals().display;
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (Internals().managed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_CreateWindow(options.caption.c_str(), display.left, display.top, display.width,
+                          display.height, flags);
+}
+
+void SetIcon(const std::string& relativePath) {
+  // Without a data folder there is no icon to look for.
+  if (DataDirectory().empty()) return;
+  SDL_Surface* icon = LoadWindowIcon(DataPath(relativePath));
+  if (!icon) return;
+  SDL_SetWindowIcon(Internals().window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
+
+SDL_Surface* LoadWindowIcon(const std::string& path) {
+  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* icon = nullptr;
+  if (loaded->w <= kLargestIcon && loaded->h <= kLargestIcon) {
+    icon = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+  SDL_FreeSurface(loaded);
+  return icon;
+}
 
 const std::string& WindowOpenFailure() {
   return Failure();
@@ -79,6 +138,11 @@ bool OpenWindow(const WindowOptions& options) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  // The X class the desktop matches to the game's menu entry (its
+  // StartupWMClass) for the task bar's icon and grouping. SDL reads it from
+  // the environment as the video system starts; without it SDL would take the
+  // running program's file name.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "thistlebrook", 1);
   // Without this the first window surface takes a slow detour through an
   // accelerated path that also recreates the X window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -89,19 +153,19 @@ bool OpenWindow(const WindowOptions& options) {
     return Fail("no display could be opened; --headless runs without a screen");
   }
 
-  // A borderless window placed over the display's bounds covers the screen
-  // with or without a window manager.
   SDL_Rect bounds{0, 0, 640, 480};
   SDL_GetDisplayBounds(0, &bounds);
-  window.window =
-      SDL_CreateWindow(options.caption.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
-                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
+  window.display = Rect{bounds.x, bounds.y, bounds.w, bounds.h};
+  window.windowed = options.windowed;
+  window.managed = DesktopManagesWindows(options.headless);
+  window.window = options.windowed ? CreateOwnWindow(options) : CreateCoveringWindow(options);
   if (!window.window) {
     Fail(SDL_GetError());
     SDL_Quit();
     return false;
   }
   SDL_GetWindowSize(window.window, &window.windowWidth, &window.windowHeight);
+  SetIcon(options.icon);
   WatchXConnection(window.window);
   window.sceneScaled = false;
   window.layoutChanged = true;
@@ -173,8 +237,8 @@ void EndProgram(int exitCode) {
 
 void ResetWindowState() {
   RemoveAllControls();
+  ResetDisplay();
   WindowInternals& window = Internals();
-  window.sceneScaled = false;
   window.layoutChanged = true;
   window.repaintNeeded = false;
   window.cursorCount = 0;

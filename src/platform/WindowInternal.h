@@ -15,6 +15,7 @@ struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_WindowEvent;
 union SDL_Event;
+struct SDL_Surface;
 
 // What the pointer is over, or what holds the mouse while a button is down.
 struct MouseTarget {
@@ -40,7 +41,17 @@ struct WindowInternals {
   int windowHeight = 0;
 
   // The game's screen: the window's size, or 640x480 scaled up to fill it.
+  // In a window of its own (--window) the scene is always scaled to fit, and
+  // this says whether the window is in full screen.
   bool sceneScaled = false;
+  bool windowed = false;
+  // A window manager offers the desktop's full-screen state.
+  bool managed = false;
+  // The display's bounds, which a window in full screen covers.
+  Rect display;
+  // Where a window was before the full screen without a window manager
+  // moved it over the display, to put it back.
+  Rect restored;
 
   std::vector<Surface*> surfaces;
   std::vector<Hotspot*> hotspots;
@@ -87,6 +98,19 @@ void CloseSound();
 // has come into the window's queue.
 double NextScheduledInputTime();
 void InjectDueInput();
+
+// The size of a window of its own (Display.cpp): the largest whole multiple
+// of the scene that fits the desktop's usable area with room for the
+// window's frame, and at least the scene itself.
+Point WindowedSize(Rect usable);
+
+// The window's icon: the 32-bit BMP at `path` as ARGB pixels, or nothing
+// when it cannot be read or is not a sensible icon (Window.cpp).
+SDL_Surface* LoadWindowIcon(const std::string& path);
+
+// Puts the display as it was after opening: the scene unscaled, or a window
+// of its own out of full screen.
+void ResetDisplay();
 
 // Conversions between the game's screen pixels and the real window's.
 double SceneScale();

@@ -6,6 +6,7 @@
 // clang-format off
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 // clang-format on
 
@@ -51,7 +52,43 @@ int OnXConnectionLost(Display*) {
   std::_Exit(0);
 }
 
+// A check window left behind by a window manager that has gone answers
+// with BadWindow; that only means no manager runs now.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// The window that `owner`'s _NET_SUPPORTING_WM_CHECK names, or 0.
+Window SupportingCheckWindow(Display* display, Window owner, Atom check) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  Window named = 0;
+  const int status = XGetWindowProperty(display, owner, check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &remaining, &data);
+  if (status == Success && type == XA_WINDOW && format == 32 && count == 1 && data) {
+    named = *reinterpret_cast<Window*>(data);
+  }
+  if (data) XFree(data);
+  return named;
+}
+
 }  // namespace
+
+bool WindowManagerRunning() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto previousHandler = XSetErrorHandler(IgnoreXError);
+  const Window named = SupportingCheckWindow(display, DefaultRootWindow(display), check);
+  const bool running = named != 0 && SupportingCheckWindow(display, named, check) == named;
+  XSync(display, False);
+  XSetErrorHandler(previousHandler);
+  XCloseDisplay(display);
+  return running;
+}
 
 void WatchXConnection(SDL_Window* window) {
   SDL_SysWMinfo info;

@@ -14,3 +14,9 @@ void WatchXConnection(SDL_Window* window);
 void NoticeXEvent(const void* systemEvent);
 // Whether the window can still be drawn on and read from.
 bool XWindowUsable();
+// Whether a window manager that keeps the desktop's conventions (EWMH) runs
+// on the X display: it names a check window on the root window, and that
+// window names itself. Only then are the desktop's full-screen state and
+// window frames to be had. Asked once, before the window is made, on a
+// connection of its own; false when the display cannot be opened.
+bool WindowManagerRunning();

@@ -51,10 +51,10 @@ TEST_F(KeysTest, CoveyOverlaySwapsAndSwapsBack) {
 }
 
 TEST_F(KeysTest, EscapeEndsScenesOnly) {
-  Form_KeyDown(*game, 27);
+  Form_KeyDown(*game, kKeyEscape, 0);
   EXPECT_EQ(game->SceneDone, -1);
   game->SceneDone = 0;
-  Form_KeyDown(*game, 'C');
+  Form_KeyDown(*game, 'C', 0);
   EXPECT_EQ(game->SceneDone, 0);
 }
 

@@ -102,6 +102,19 @@ TEST_F(ScriptedRunTest, ChoosesADogAndAGunThenHuntsInEachAreaAndLeaves) {
   EXPECT_EQ(int16At(64 + 58), 3);  // dog 1's hunts
 }
 
+// In a window of its own F11 puts the window in full screen and keeps that
+// in the settings file, and a scripted click still lands on the menu's Exit
+// (a script that runs out without closing the game ends it with status 3).
+TEST_F(ScriptedRunTest, PlaysInAWindowOfItsOwn) {
+  const RunResult run = Run("at 8 key f11\nat 9 click 52 445\n", "--window");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  std::ifstream settings(configDirectory / "thistlebrook" / "tbk.ini");
+  const std::string text{std::istreambuf_iterator<char>(settings), {}};
+  EXPECT_EQ(text, "[Settings]\nFullScreen=1\n");
+  EXPECT_TRUE(std::filesystem::exists(programDirectory / "kennel.dat"));
+}
+
 TEST_F(ScriptedRunTest, CommandLineAnswersWithoutAWindow) {
   EXPECT_EQ(Run("", "--version").output, "Thistlebrook 1.0.0\n");
   EXPECT_EQ(Run("", "--bogus").exitCode, 2);

@@ -72,4 +72,21 @@ TEST_F(DisplayTest, ChangesOnlyToSizesItCanShow) {
   EXPECT_EQ(ScreenWidth(), 1024);
 }
 
+// The scene is centred on the unscaled screen (at 192,144 on 1024x768) and at
+// the origin of the scaled one: a confinement set in the shooting scene stays
+// on the same scene pixels across a change, and so does the pointer.
+TEST_F(DisplayTest, ConfinementAndPointerMoveWithTheScene) {
+  const uint32_t size = kDisplayFieldWidth | kDisplayFieldHeight;
+  ConfinePointer(Rect{192 + 100, 144 + 50, 640, 270});
+  SetPointerPosition(192 + 300, 144 + 200);
+  ASSERT_TRUE(ChangeDisplayMode({640, 480, 0, 0, size}));
+  EXPECT_EQ(PointerPosition().x, 300);
+  EXPECT_EQ(PointerPosition().y, 200);
+  EXPECT_EQ(PointerSentToCorner().x, 100);
+  EXPECT_EQ(PointerSentToCorner().y, 50);
+  ASSERT_TRUE(ChangeDisplayMode({1024, 768, 0, 0, size}));
+  EXPECT_EQ(PointerSentToCorner().x, 192 + 100);
+  EXPECT_EQ(PointerSentToCorner().y, 144 + 50);
+}
+
 }  // namespace

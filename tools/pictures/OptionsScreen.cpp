@@ -83,8 +83,8 @@ void PaintSettingsPanel(cairo_t* cr) {
   }
   DrawLettering(cr, Box{panel.left, 30, panel.width, 44}, "Options", GiltHeading(34));
   PaintGiltRule(cr, Spot{panel.CentreX(), 84}, 120);
-  PaintSetting(
-      cr, Setting{layout::kCheckFullScreen, "Full Screen Mode", "Switch the display to 640 x 480"});
+  PaintSetting(cr, Setting{layout::kCheckFullScreen, "Full Screen Mode",
+                           "Scale the scene to fill the screen"});
   PaintSetting(cr, Setting{layout::kCheckInvertY, "Invert Mouse Y-Axis",
                            "Push the mouse forward to aim lower"});
 }
