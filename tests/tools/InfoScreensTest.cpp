@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/ScreenLayout.h"
@@ -164,6 +166,99 @@ TEST(InfoScreensTest, OptionsLeaveTheCheckBoxSquaresPlain) {
     }
     EXPECT_LT(highest - lowest, 25);
     EXPECT_LT(highest + 20, OutlineBrightness(*picture, square, 8));
+  }
+}
+
+// Where the help pages' parchment lies, and the part of it inside its margin
+// that a page writes on.
+constexpr Rect kHelpPage{104, 140, 524, 332};
+constexpr Rect kHelpPageBody{120, 156, 492, 300};
+
+// Key caps are ivory: as bright as the parchment but far less yellow, and
+// the wood wall is darker still.
+bool IsKeyCapIvory(const Picture& picture, int x, int y) {
+  Rgb colour = RgbOf(picture.At(x, y));
+  return colour.red - colour.blue < 38 && Brightness(picture, x, y) > 150;
+}
+
+// The outline of every key cap below the page's top and right of the spine,
+// on the page or fallen off it: each four-connected ivory area, leaving out
+// specks of the canvas grain.
+std::vector<Rect> FindKeyCaps(const Picture& picture) {
+  const int left = kHelpPage.left;
+  const int top = kHelpPage.top;
+  const int width = picture.width - left;
+  const int height = picture.height - top;
+  std::vector<bool> seen(size_t(width) * size_t(height), false);
+  auto index = [&](int x, int y) { return size_t(y - top) * size_t(width) + size_t(x - left); };
+  std::vector<Rect> caps;
+  for (int startY = top; startY < picture.height; ++startY) {
+    for (int startX = left; startX < picture.width; ++startX) {
+      if (seen[index(startX, startY)] || !IsKeyCapIvory(picture, startX, startY)) continue;
+      int minX = startX, maxX = startX, minY = startY, maxY = startY, area = 0;
+      std::vector<std::pair<int, int>> stack = {{startX, startY}};
+      seen[index(startX, startY)] = true;
+      while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        ++area;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        for (auto [nextX, nextY] :
+             {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
+          if (nextX < left || nextX >= picture.width || nextY < top || nextY >= picture.height)
+            continue;
+          if (seen[index(nextX, nextY)] || !IsKeyCapIvory(picture, nextX, nextY)) continue;
+          seen[index(nextX, nextY)] = true;
+          stack.push_back({nextX, nextY});
+        }
+      }
+      if (area >= 150) caps.push_back(Rect{minX, minY, maxX - minX + 1, maxY - minY + 1});
+    }
+  }
+  return caps;
+}
+
+// The Maps & Keys page's key rows, by the caps each shows: ", <", ". >",
+// "C", "V", "P Pause", "- =", "M", "F11", "F12", "Esc".
+constexpr int kCapsPerKeyRow[] = {2, 2, 1, 1, 2, 2, 1, 1, 1, 1};
+
+// Every key row is on the page, inside its margin, and clear of the rows
+// above and below it: a list that outgrows its column runs off the page or
+// squeezes its rows into one another.
+TEST(InfoScreensTest, TheKeyRowsLieOnThePageOneUnderAnother) {
+  std::optional<Picture> picture = LoadArt("help04.bmp");
+  ASSERT_TRUE(picture);
+  std::vector<Rect> caps = FindKeyCaps(*picture);
+  std::sort(caps.begin(), caps.end(), [](Rect a, Rect b) { return a.top < b.top; });
+  struct Row {
+    int top;
+    int bottom;  // one past
+    int caps;
+  };
+  std::vector<Row> rows;
+  for (Rect cap : caps) {
+    SCOPED_TRACE("cap at " + std::to_string(cap.left) + ", " + std::to_string(cap.top));
+    EXPECT_GE(cap.left, kHelpPageBody.left);
+    EXPECT_GE(cap.top, kHelpPageBody.top);
+    EXPECT_LE(cap.Right(), kHelpPageBody.Right());
+    EXPECT_LE(cap.Bottom(), kHelpPageBody.Bottom());
+    if (!rows.empty() && cap.top < rows.back().bottom) {
+      rows.back().bottom = std::max(rows.back().bottom, cap.Bottom());
+      ++rows.back().caps;
+    } else {
+      rows.push_back(Row{cap.top, cap.Bottom(), 1});
+    }
+  }
+  ASSERT_EQ(rows.size(), std::size(kCapsPerKeyRow));
+  for (size_t row = 0; row < rows.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row + 1));
+    EXPECT_EQ(rows[row].caps, kCapsPerKeyRow[row]);
+    if (row > 0) {
+      EXPECT_GT(rows[row].top, rows[row - 1].bottom);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "KeyCaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Lettering.h"
 #include "Rgb.h"
 #include "Shadow.h"
@@ -9,6 +12,26 @@ namespace {
 constexpr Rgb kIvoryLight = HexColour(0xFBF6E6);
 constexpr Rgb kIvoryDark = HexColour(0xC9BFA4);
 constexpr Rgb kKeyEdge = HexColour(0x5A4A34);
+
+// The cap's top face: inset from the skirt, more on the lower right where
+// the skirt shows.
+Box FaceOf(Box box) {
+  double side = box.height * 0.12;
+  return Box{box.left + side * 0.6, box.top + side * 0.5, box.width - side * 1.8,
+             box.height - side * 2.0};
+}
+
+Lettering LabelLettering(double faceHeight) {
+  return Lettering{.family = "DejaVu Sans",
+                   .size = faceHeight * 0.62,
+                   .bold = true,
+                   .colour = HexColour(0x2A2018),
+                   .shadowOffset = 0.0,
+                   .shadowAlpha = 0.0};
+}
+
+// Room left beside the label on the face.
+constexpr double kLabelMargin = 4.0;
 
 }  // namespace
 
@@ -24,9 +47,7 @@ void DrawKeyCap(cairo_t* cr, Box box, const char* label) {
   cairo_set_line_width(cr, 1.0);
   SetColour(cr, kKeyEdge, 0.9);
   cairo_stroke(cr);
-  double side = box.height * 0.12;
-  Box face{box.left + side * 0.6, box.top + side * 0.5, box.width - side * 1.8,
-           box.height - side * 2.0};
+  Box face = FaceOf(box);
   cairo_pattern_t* dish =
       cairo_pattern_create_linear(face.left, face.top, face.Right(), face.Bottom());
   AddColourStop(dish, 0.0, kIvoryLight);
@@ -36,11 +57,15 @@ void DrawKeyCap(cairo_t* cr, Box box, const char* label) {
   cairo_fill(cr);
   cairo_pattern_destroy(dish);
   cairo_restore(cr);
-  Lettering letters{.family = "DejaVu Sans",
-                    .size = face.height * 0.62,
-                    .bold = true,
-                    .colour = HexColour(0x2A2018),
-                    .shadowOffset = 0.0,
-                    .shadowAlpha = 0.0};
-  DrawLettering(cr, face, label, FitLettering(cr, label, letters, face.width - 4));
+  Lettering letters = LabelLettering(face.height);
+  DrawLettering(cr, face, label, FitLettering(cr, label, letters, face.width - kLabelMargin));
+}
+
+double KeyCapWidth(cairo_t* cr, double height, const char* label) {
+  Box face = FaceOf(Box{0, 0, height, height});
+  double labelWidth = LetteringWidth(cr, label, LabelLettering(face.height));
+  // The face is narrower than the cap by the same amount at any width; a
+  // little air beyond the label's margin keeps it off the face's edge.
+  double width = labelWidth + kLabelMargin + (height - face.width) + 2.0;
+  return std::max(height, std::ceil(width));
 }

@@ -1,5 +1,10 @@
 // Help page 4: the map view, the panel's other buttons and the keys.
+//
+// The keys take the whole right column, one row each; the left column holds
+// the map view, a plate of the map and the panel.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "HelpPageBodies.h"
 #include "InfoScreenLook.h"
@@ -8,7 +13,8 @@
 
 namespace {
 
-constexpr double kMapWidth = 250.0;
+constexpr double kLeftWidth = 230.0;
+constexpr double kGutter = 14.0;
 
 constexpr const char* kMapView =
     "# The map view\n"
@@ -31,41 +37,100 @@ constexpr KeyRow kKeys[] = {
     {".", ">", "Aim faster"},
     {"C", nullptr, "Show or hide the coveys"},
     {"V", nullptr, "Show the game's version"},
-    {"Esc", nullptr, "Leave the shooting scene or gun practice"},
+    {"P", "Pause", "Pause; any key or click goes on"},
+    {"-", "=", "Sound quieter / louder"},
+    {"M", nullptr, "Sound off or on"},
+    {"F11", nullptr, "Scale the scene to fill the screen or not (or Alt+Enter)"},
+    {"F12", nullptr, "Save a screenshot in Pictures/Thistlebrook"},
+    {"Esc", nullptr, "Leave the shooting scene or gun practice; close the bag"},
 };
 
+// Key caps this tall keep their labels about 11 pixels high.
+constexpr double kCap = 24.0;
+constexpr double kCapGap = 3.0;
+constexpr double kMaxRowGap = 10.0;
+
 void PaintMapPlate(cairo_t* cr, Box box) {
-  PaintAreaMapSketch(cr, box, 6.0, true);
+  PaintAreaMapSketch(cr, box, 5.0, true);
+}
+
+TextFlowStyle KeyText() {
+  TextFlowStyle text = ParchmentText(11);
+  text.lineHeight = 12.4;
+  return text;
+}
+
+// The widest pair of caps sets where every row's text begins.
+double CapsWidth(cairo_t* cr) {
+  double widest = 0;
+  for (const KeyRow& row : kKeys) {
+    double width = KeyCapWidth(cr, kCap, row.first);
+    if (row.second) width += kCapGap + KeyCapWidth(cr, kCap, row.second);
+    widest = std::max(widest, width);
+  }
+  return widest;
+}
+
+// A faint ink rule between two rows, so that two-line rows read apart.
+void DrawRowRule(cairo_t* cr, double left, double right, double y) {
+  cairo_move_to(cr, left, y + 0.5);
+  cairo_line_to(cr, right, y + 0.5);
+  cairo_set_line_width(cr, 1.0);
+  SetColour(cr, HexColour(0x5A3A1C), 0.3);
+  cairo_stroke(cr);
 }
 
 void PaintKeys(cairo_t* cr, Box column) {
-  double y = DrawTextFlow(cr, column, "# Keys", ParchmentText(13)) + 4;
-  TextFlowStyle text = ParchmentText(12);
-  text.lineHeight = 14.5;
-  text.headingSize = 15.6;
-  constexpr double kKey = 26.0;
-  for (const KeyRow& row : kKeys) {
-    bool wide = row.second == nullptr && row.first[1] != 0;
-    DrawKeyCap(cr, Box{column.left, y, wide ? 2 * kKey + 4 : kKey, kKey}, row.first);
-    if (row.second) DrawKeyCap(cr, Box{column.left + kKey + 4, y, kKey, kKey}, row.second);
-    double left = column.left + 2 * kKey + 14;
-    double width = column.Right() - left;
-    double height = MeasureTextFlow(cr, width, row.effect, text);
-    DrawTextFlow(cr, Box{left, y + kKey / 2 - height / 2, width, height}, row.effect, text);
-    y += std::max(kKey, height) + 7;
+  double top = DrawTextFlow(cr, column, "# Keys", ParchmentText(12)) + 2;
+  TextFlowStyle text = KeyText();
+  double textLeft = column.left + CapsWidth(cr) + 8;
+  double textWidth = column.Right() - textLeft;
+  // The rows share out the room left over evenly, up to a limit.
+  double heights[std::size(kKeys)];
+  double total = 0;
+  for (size_t index = 0; index < std::size(kKeys); ++index) {
+    heights[index] = std::max(kCap, MeasureTextFlow(cr, textWidth, kKeys[index].effect, text));
+    total += heights[index];
   }
-  DrawTextFlow(cr, Box{column.left, y + 6, column.width, column.Bottom() - y}, kPanel, text);
+  double gap =
+      std::clamp((column.Bottom() - top - total) / (std::size(kKeys) - 1), 2.0, kMaxRowGap);
+  double y = top;
+  for (size_t index = 0; index < std::size(kKeys); ++index) {
+    const KeyRow& row = kKeys[index];
+    double height = heights[index];
+    if (index > 0) DrawRowRule(cr, column.left, column.Right(), y - gap / 2);
+    double capTop = y + (height - kCap) / 2;
+    double firstWidth = KeyCapWidth(cr, kCap, row.first);
+    DrawKeyCap(cr, Box{column.left, capTop, firstWidth, kCap}, row.first);
+    if (row.second)
+      DrawKeyCap(
+          cr,
+          Box{column.left + firstWidth + kCapGap, capTop, KeyCapWidth(cr, kCap, row.second), kCap},
+          row.second);
+    double textHeight = MeasureTextFlow(cr, textWidth, row.effect, text);
+    DrawTextFlow(cr, Box{textLeft, y + (height - textHeight) / 2, textWidth, textHeight},
+                 row.effect, text);
+    y += height + gap;
+  }
+}
+
+void PaintMapAndPanel(cairo_t* cr, Box column) {
+  TextFlowStyle text = ParchmentText(12);
+  double y = DrawTextFlow(cr, column, kMapView, text);
+  double panelHeight = MeasureTextFlow(cr, column.width, kPanel, text);
+  double panelTop = column.Bottom() - panelHeight;
+  constexpr double kCaption = 15.0;
+  Box plate{column.left, y + 6, column.width, panelTop - 6 - kCaption - 3 - (y + 6)};
+  DrawInkPlate(cr, plate, PaintMapPlate);
+  DrawInkCaption(cr, Box{column.left, plate.Bottom() + 3, column.width, kCaption},
+                 "You in red, your dog in blue, coveys in yellow", 11);
+  DrawTextFlow(cr, Box{column.left, panelTop, column.width, panelHeight}, kPanel, text);
 }
 
 }  // namespace
 
 void PaintHelpMapAndKeys(cairo_t* cr, Box body) {
-  double y = DrawTextFlow(cr, Box{body.left, body.top, kMapWidth, body.height}, kMapView,
-                          ParchmentText(13));
-  Box plate{body.left, y + 8, kMapWidth, body.Bottom() - y - 30};
-  DrawInkPlate(cr, plate, PaintMapPlate);
-  DrawInkCaption(cr, Box{body.left, plate.Bottom() + 3, kMapWidth, 15},
-                 "You in red, your dog in blue, coveys in yellow", 11);
-  double left = body.left + kMapWidth + 22;
+  PaintMapAndPanel(cr, Box{body.left, body.top, kLeftWidth, body.height});
+  double left = body.left + kLeftWidth + kGutter;
   PaintKeys(cr, Box{left, body.top, body.Right() - left, body.height});
 }
