@@ -248,6 +248,8 @@ start_game() {
   local run=$work/$1 dpi=$2 part
   game_run=$run
   mkdir -p "$run/program" "$run/config"
+  # Screenshots go to the run's own pictures folder.
+  echo "XDG_PICTURES_DIR=\"$run/pictures\"" >"$run/config/user-dirs.dirs"
   for part in art audio field1.map field2.map field3.map thistlebrook; do
     ln -s "$build/$part" "$run/program/$part"
   done
@@ -449,6 +451,7 @@ hunt() {
     xdotool key comma comma comma period
   fi
   work_the_dog
+  if [ "$area" = 1 ]; then desktop_keys; fi
   walk_to_covey
   shoot
   step "  Game Bag button opens the bag; a second click closes it"
@@ -472,6 +475,60 @@ hunt() {
   park
   expect_picture if00.bmp 15
   hunts_pointed=$((hunts_pointed + pointed))
+}
+
+# The desktop's keys in the field: P pauses under a notice until a click, M
+# mutes and unmutes with a notice, F12 saves the scene as a PNG in the
+# pictures folder, Alt+Enter scales the scene to fill the screen and back.
+desktop_keys() {
+  local notice=200,8,240,40
+  step "  P shows the Paused notice and the field stands still; a click goes on"
+  screen key-changes p "$notice" --timeout "$(t 5)" || fail "P showed no notice"
+  screen still 1 || fail "the field moved while the game was paused"
+  click 320 300
+  park
+  expect_state 10 field
+  step "  M shows that the sound is off; M again turns it back on"
+  sleep "$(t 1.5)"
+  screen key-changes m "$notice" --timeout "$(t 5)" || fail "M showed no notice"
+  xdotool key m
+  step "  F12 saves the scene as a 640x480 PNG in the pictures folder"
+  xdotool key F12
+  local shot="" waited=0
+  while [ -z "$shot" ] && [ "$waited" -lt 50 ]; do
+    shot=$(find "$game_run/pictures/Thistlebrook" -name '*.png' 2>/dev/null | head -1)
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  [ -n "$shot" ] || fail "F12 saved no PNG in the pictures folder"
+  [ "$(screen png-size "$shot")" = 640x480 ] || fail "the screenshot $shot is not 640x480"
+  step "  Alt+Enter scales the scene to fill the screen; Alt+Enter gives it back"
+  xdotool key alt+Return
+  poll_scaled 1 || fail "Alt+Enter did not scale the scene up"
+  xdotool key alt+Return
+  poll_scaled 0 || fail "Alt+Enter did not give the scene back its own size"
+  park
+  expect_state 10 field
+}
+
+# Whether the screen's left edge beside the scene is drawn (1: the scene
+# fills the screen) or black (0), waiting up to 10 s for it.
+poll_scaled() {
+  local want=$1
+  PYTHONPATH=$here "$python" - "$want" "$(t 10)" <<'PYTHON'
+import sys, time
+import screen
+want, timeout = sys.argv[1] == "1", float(sys.argv[2])
+deadline = time.monotonic() + timeout
+while True:
+    whole = screen.grab_screen()
+    drawn = any(whole.pixel(x, whole.height // 2) != b"\x00\x00\x00" for x in range(0, 40, 4))
+    if drawn == want:
+        sys.exit(0)
+    if time.monotonic() >= deadline:
+        sys.exit(1)
+    time.sleep(0.2)
+PYTHON
 }
 
 # Waits until the game ends by itself and checks that it ended well.

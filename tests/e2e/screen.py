@@ -675,6 +675,38 @@ def command_png(args, references):
     return 0
 
 
+def command_key_changes(args, references):
+    before = grab_scene()
+    subprocess.run(["xdotool", "key", args.key], check=True)
+    changed, scene = poll(lambda scene: differences(scene, before, args.rect, limit=20) > 20,
+                          args.timeout)
+    if changed:
+        return 0
+    return fail(f"{args.key} changed nothing in {args.rect}", scene, "unchanged-" + args.key)
+
+
+def command_still(args, references):
+    first = grab_scene()
+    deadline = time.monotonic() + args.seconds
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        scene = grab_scene()
+        if differences(scene, first, limit=0) > 0:
+            return fail("the scene moved while it should stand still", scene, "moved")
+    return 0
+
+
+def command_png_size(args, references):
+    with open(args.path, "rb") as file:
+        header = file.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        print(f"FAIL: {args.path} is not a PNG picture", file=sys.stderr)
+        return 1
+    width, height = struct.unpack(">II", header[16:24])
+    print(f"{width}x{height}")
+    return 0
+
+
 def parse_rect(text):
     values = tuple(int(value) for value in text.split(","))
     if len(values) != 4:
@@ -754,6 +786,17 @@ def main():
     png = add_command(commands, "png", command_png, "save the scene as a PNG picture",
                       timeout=False)
     png.add_argument("path")
+
+    key_changes = add_command(commands, "key-changes", command_key_changes,
+                              "press a key and wait until part of the scene changes")
+    key_changes.add_argument("key", help="an xdotool key name")
+    key_changes.add_argument("rect", type=parse_rect)
+    still = add_command(commands, "still", command_still,
+                        "check that the scene does not change for some seconds", timeout=False)
+    still.add_argument("seconds", type=float)
+    png_size = add_command(commands, "png-size", command_png_size,
+                           "print the width and height of a PNG file", timeout=False)
+    png_size.add_argument("path")
 
     args = parser.parse_args()
     try:
