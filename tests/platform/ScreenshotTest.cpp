@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +47,17 @@ LoadedPng LoadPng(const std::string& path) {
   }
   SDL_FreeSurface(plain);
   return loaded;
+}
+
+// Whether `name` is "thistlebrook-YYYY-MM-DD-HHMMSS" followed by `ending`.
+bool TimeStampedName(const std::string& name, const std::string& ending) {
+  const std::string pattern = "thistlebrook-####-##-##-######" + ending;
+  if (name.size() != pattern.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool digit = name[i] >= '0' && name[i] <= '9';
+    if (pattern[i] == '#' ? !digit : name[i] != pattern[i]) return false;
+  }
+  return true;
 }
 
 std::string StemAt(std::time_t when) {
@@ -120,8 +130,7 @@ TEST_F(ScreenshotTest, NamedByTheTimeAndNeverOverAnotherFile) {
   const std::string path = SaveScreenshot();
   ASSERT_FALSE(path.empty());
   const std::string name = fs::path(path).filename().string();
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(thistlebrook-\d{4}-\d\d-\d\d-\d{6}-3\.png)")))
-      << name;
+  EXPECT_TRUE(TimeStampedName(name, "-3.png")) << name;
   for (const std::string& kept : taken) {
     EXPECT_EQ(ReadBytes(ScreenshotFolderOfTest() / kept), "kept " + kept);
   }
