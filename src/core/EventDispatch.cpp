@@ -45,7 +45,8 @@ void WindowEvent(GameState& game, const ControlEvent& event) {
 // A click anywhere, Esc, Space or Return moves the intro on to its next card.
 bool SkipsIntroCard(const ControlEvent& event) {
   if (event.kind == EventKind::MouseDown) return true;
-  if (event.kind != EventKind::KeyDown) return false;
+  // Alt+Enter switches full screen, during the intro too.
+  if (event.kind != EventKind::KeyDown || (event.shift & kAltKey) != 0) return false;
   return event.keyCode == kKeyEscape || event.keyCode == kKeySpace || event.keyCode == kKeyReturn;
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/DisplayKeys.h"
 #include "core/PanelButtons.h"
 #include "core/Pause.h"
 #include "core/ScreenshotKey.h"
 #include "core/SettingKeys.h"
-#include "core/DisplayKeys.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -26,22 +26,18 @@ const char* VersionText() {
       THISTLEBROOK_VERSION_MINOR) "." THISTLEBROOK_STRINGIFY(THISTLEBROOK_VERSION_PATCH);
 }
 
+// The letter and function keys act alone; held with Alt or Ctrl they are
+// chords of the desktop's or of the display keys.
 void Form_KeyDown(GameState& game, int keyCode, int shift) {
-  switch (keyCode) {
-    case kKeyEscape:
-      game.SceneDone = kTrue;
-      CloseGameBag(game);
-      break;
-    case 'P':
-    case kKeyPause:
-      PauseGame(game);
-      break;
-    default:
-      break;
+  if (keyCode == kKeyEscape) {
+    game.SceneDone = kTrue;
+    CloseGameBag(game);
   }
+  DisplayKeyDown(game, keyCode, shift);
+  if ((shift & (kAltKey | kControlKey)) != 0) return;
+  if (keyCode == 'P' || keyCode == kKeyPause) PauseGame(game);
   SettingKeyDown(game, keyCode);
   ScreenshotKeyDown(game, keyCode);
-  DisplayKeyDown(game, keyCode, shift);
 }
 
 void Form_KeyPress(GameState& game, int character) {

@@ -64,7 +64,7 @@ using SettingKeysTest = GameTest;
 TEST_F(SettingKeysTest, OtherKeysLeaveTheSoundAndTheFileAlone) {
   game->SoundVolume = 70;
   SetSoundVolume(70);
-  for (int keyCode : {int('A'), int('N'), kKeyEscape, kKeyF11, int('0'), int('+'), int('_')}) {
+  for (int keyCode : {int('A'), int('N'), kKeyEscape, kKeyPause, int('0'), int('+'), int('_')}) {
     Form_KeyDown(*game, keyCode);
     Form_KeyPress(*game, keyCode);
   }

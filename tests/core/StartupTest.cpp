@@ -259,6 +259,7 @@ const IntroSkipCase kIntroSkipCases[] = {
     {"SpaceOnTheSecondCard", {KeyAt(5.0, "space")}, 5.0},
     {"ReturnOnBoth", {KeyAt(1.5, "return"), KeyAt(2.0, "return")}, 2.0},
     {"OtherKeysDoNotSkip", {KeyAt(1.5, "x"), KeyAt(2.0, "p")}, 7.0},
+    {"AltEnterSwitchesFullScreenInstead", {KeyAt(1.5, "alt+return")}, 7.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, IntroSkipTest, testing::ValuesIn(kIntroSkipCases),

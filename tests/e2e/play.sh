@@ -489,7 +489,7 @@ desktop_keys() {
   park
   expect_state 10 field
   step "  M shows that the sound is off; M again turns it back on"
-  sleep "$(t 1.5)"
+  sleep "$(t 2)"
   screen key-changes m "$notice" --timeout "$(t 5)" || fail "M showed no notice"
   xdotool key m
   step "  F12 saves the scene as a 640x480 PNG in the pictures folder"
@@ -559,10 +559,19 @@ check_sanitizers() {
   fi
 }
 
+# The first run's keys left full screen off and the sound on at full volume;
+# the large-font run touches no setting.
 check_reports() {
+  local expected=${1:-}
   check_sanitizers
-  [ ! -e "$game_run/config/thistlebrook/tbk.ini" ] ||
-    fail "the settings file was written, though full-screen mode was never touched"
+  if [ -z "$expected" ]; then
+    [ ! -e "$game_run/config/thistlebrook/tbk.ini" ] ||
+      fail "the settings file was written, though no setting was touched"
+    return
+  fi
+  local written
+  written=$(LC_ALL=C sort "$game_run/config/thistlebrook/tbk.ini" 2>/dev/null | tr '\n' ' ')
+  [ "$written" = "$expected" ] || fail "the settings file holds '$written', not '$expected'"
 }
 
 check_kennel() {
@@ -613,7 +622,7 @@ main() {
   hunt 2 199
   hunt 3 327
   leave_game
-  check_reports
+  check_reports "FullScreen=0 Muted=0 Volume=100 [Settings] "
   check_kennel
   play_large_fonts
   step "PASS: played through in $(elapsed) s"
