@@ -34,14 +34,18 @@ std::string HomeDirectory() {
   return "";
 }
 
-std::string PlayerFolder(const char* variable, const char* underHome) {
+std::string BaseFolder(const char* variable, const char* underHome) {
   const char* fromEnvironment = std::getenv(variable);
-  if (IsAbsolute(fromEnvironment)) {
-    return (std::filesystem::path(fromEnvironment) / kFolderName).string();
-  }
+  if (IsAbsolute(fromEnvironment)) return fromEnvironment;
   const std::string home = HomeDirectory();
   if (home.empty()) return "";
-  return (std::filesystem::path(home) / underHome / kFolderName).string();
+  return (std::filesystem::path(home) / underHome).string();
+}
+
+std::string PlayerFolder(const char* variable, const char* underHome) {
+  const std::string base = BaseFolder(variable, underHome);
+  if (base.empty()) return "";
+  return (std::filesystem::path(base) / kFolderName).string();
 }
 
 namespace {
@@ -87,16 +91,9 @@ std::optional<std::string> PicturesLine(const std::string& line, const std::stri
 }
 
 std::string ReadUserDirs() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path file;
-  if (IsAbsolute(configHome)) {
-    file = std::filesystem::path(configHome) / "user-dirs.dirs";
-  } else {
-    const std::string home = HomeDirectory();
-    if (home.empty()) return "";
-    file = std::filesystem::path(home) / ".config" / "user-dirs.dirs";
-  }
-  std::ifstream stream(file, std::ios::binary);
+  const std::string configHome = BaseFolder("XDG_CONFIG_HOME", ".config");
+  if (configHome.empty()) return "";
+  std::ifstream stream(std::filesystem::path(configHome) / "user-dirs.dirs", std::ios::binary);
   std::string text(kLongestUserDirsFile, '\0');
   stream.read(text.data(), std::streamsize(text.size()));
   text.resize(std::size_t(stream.gcount()));

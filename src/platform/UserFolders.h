@@ -13,6 +13,10 @@ std::string HomeDirectory();
 // Empty when no home folder can be found at all.
 std::string PlayerFolder(const char* variable, const char* underHome);
 
+// The base folder itself: `$variable`, or `$HOME/underHome`; empty without a
+// home folder.
+std::string BaseFolder(const char* variable, const char* underHome);
+
 // The player's pictures folder as `xdg-user-dir PICTURES` finds it, given the
 // text of user-dirs.dirs: the last XDG_PICTURES_DIR line's quoted value,
 // either "$HOME/..." (relative to `home`) or an absolute path, with
