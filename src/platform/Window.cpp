@@ -179,11 +179,14 @@ void CloseWindow() {
   WindowInternals& window = Internals();
   if (!window.window) return;
   CloseSound();
+  // The fonts are FreeType's alone and never touch the display, so they are
+  // closed even when the window has been taken away (a "Paused" notice may
+  // have opened one as the window lost its focus on the way out).
+  CloseText();
   // With the window destroyed by another client or the connection cut, SDL's
   // clean-up would wait for the window to unmap, or call into the dead
   // connection, for ever; the process is ending anyway.
   if (!XWindowUsable()) return;
-  CloseText();
   FreeCursors();
   SDL_DestroyWindow(window.window);
   window.window = nullptr;

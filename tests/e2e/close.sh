@@ -2,9 +2,10 @@
 # End-to-end test: the game in a real X server (Xvfb) is closed from outside
 # in the middle of a hunt, in each way a desktop can do it: its window
 # destroyed by another client (xdotool windowclose), its X connection cut
-# (xdotool windowkill, as xkill does) and SIGTERM. Each time the game must end
-# by itself with status 0 and kennel.dat must hold the hunt. Last, started
-# with no display at all, it must say so in one line and exit with status 1.
+# (xdotool windowkill, as xkill does, here while paused) and SIGTERM. Each
+# time the game must end by itself with status 0 and kennel.dat must hold the
+# hunt. Last, started with no display at all, it must say so in one line and
+# exit with status 1.
 #
 #   tests/e2e/close.sh BUILD_DIR        e.g. build or build-sanitize
 #
@@ -135,6 +136,12 @@ for how in windowclose windowkill sigterm; do
   screen state field --timeout "$((30 * slow))" || fail "the hunting screen did not show"
   sleep 1
   window=$(xdotool search --name '^TBK$' | head -n 1)
+  if [ "$how" = windowkill ]; then
+    # Paused first: the "Paused" notice has opened a font that must still be
+    # closed when the connection is gone.
+    xdotool key --window "$window" p
+    sleep "$slow"
+  fi
   case $how in
     windowclose | windowkill) xdotool "$how" "$window" ;;
     sigterm) kill -TERM "$(cat "$work/pid")" ;;
