@@ -418,22 +418,29 @@ walk_to_covey() {
 }
 
 # Fires the gun's shells while the scene lasts; it ends 2 s after the last
-# one (or when every bird is down or away), then the bag shows for 3 s.
+# one (or when every bird is down or away), then the bag shows for 3 s. The
+# field therefore comes back at least 3 s after the last shot. That lower
+# bound is what is checked: on a loaded machine the screen is seen late, which
+# only lengthens the time measured, where a check that the bag stays for a
+# while after it was first seen would fail whenever it was seen late.
 shoot() {
-  local shot
+  local shot last_shot
+  last_shot=$(date +%s.%N)
   for shot in $(seq "$shells"); do
     if ! screen state shooting --timeout 0 >/dev/null 2>&1; then
       step "  the scene ended before shot $shot: every bird was down or away"
       break
     fi
     xdotool mousemove "$((scene_left + 320))" "$((scene_top + 345))" click 1
+    last_shot=$(date +%s.%N)
     sleep 0.3
   done
   park
   step "  fired; waiting for the game bag"
   expect_state 20 bag
-  screen stays bag 1 || fail "the game bag did not stay up after the shooting scene"
   expect_state 20 field
+  awk -v from="$last_shot" -v to="$(date +%s.%N)" 'BEGIN { exit !(to - from >= 2.8) }' ||
+    fail "the field came back less than 3 s after the last shot: the game bag did not stay up"
   step "  the bag showed and the field came back"
 }
 

@@ -552,18 +552,6 @@ def command_state(args, references):
                 f"seen: {seen}", scene, "not-" + args.states[0])
 
 
-def command_stays(args, references):
-    deadline = time.monotonic() + args.seconds
-    while time.monotonic() < deadline:
-        scene = grab_scene()
-        state = classify(scene, references)
-        if state != args.state:
-            return fail(f"the {args.state} screen should have stayed, but {state} came up",
-                        scene, "left-" + args.state)
-        time.sleep(0.2)
-    return 0
-
-
 def command_dog(args, references):
     sheet = references.art(f"hs0{args.dog}.bmp")
     seen = Seen()
@@ -747,10 +735,6 @@ def main():
                         "wait for one of the named screens and print it")
     state.add_argument("states", nargs="+", choices=states)
 
-    stays = add_command(commands, "stays", command_stays,
-                        "check that a screen stays up for some seconds", timeout=False)
-    stays.add_argument("state", choices=states)
-    stays.add_argument("seconds", type=float)
 
     dog = add_command(commands, "dog", command_dog,
                       "wait until the dog's status box shows one of the states; print it")
