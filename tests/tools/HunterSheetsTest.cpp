@@ -13,14 +13,13 @@
 
 #include "state/SheetLayout.h"
 #include "support/Pictures.h"
+#include "tools/SpriteCells.h"
 
 namespace {
 
 constexpr int kDogs = 4;
 constexpr int kSheetWidth = 784;
 constexpr int kSheetHeight = 896;
-constexpr int kFrames = 8;
-constexpr int kFacings = 8;
 constexpr int kEast = 2;
 constexpr int kWest = 6;
 constexpr int kStatusTop = sheet::kStatusPicturesTop;
@@ -30,21 +29,16 @@ constexpr int kStatusPictures = 5;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// A block of sprite cells: cell (frame, facing) has its image at
-// (left + frame * size, facing * size) and its mask `maskTop` lower; the
-// mask covers between `fewest` and `most` of the cell.
+// A block of sprite cells whose masks cover between `fewest` and `most` of
+// each cell.
 struct Block {
-  const char* name;
-  int left;
-  int size;
-  int maskTop;
+  SpriteBlock cells;
   double fewest;
   double most;
 };
 
-constexpr Block kHunter{"hunter", 0, sheet::kHunterSize, sheet::kHunterMaskOffset, 0.10, 0.60};
-constexpr Block kDog{"dog", sheet::kDogSheetLeft, sheet::kDogSize, sheet::kDogMaskOffset, 0.08,
-                     0.60};
+constexpr Block kHunter{kHunterCells, 0.10, 0.60};
+constexpr Block kDog{kDogCells, 0.08, 0.60};
 constexpr Block kBlocks[] = {kHunter, kDog};
 
 std::string SheetFile(int dog) {
@@ -65,15 +59,6 @@ void ForEachSheet(Check check) {
   ForEachBuiltPicture(Sheets(), kSheetWidth, kSheetHeight, check);
 }
 
-std::vector<uint32_t> CellImage(const Picture& sheet, Block block, int frame, int facing) {
-  return sheet.Area(block.left + frame * block.size, facing * block.size, block.size, block.size);
-}
-
-std::vector<uint32_t> CellMask(const Picture& sheet, Block block, int frame, int facing) {
-  return sheet.Area(block.left + frame * block.size, facing * block.size + block.maskTop,
-                    block.size, block.size);
-}
-
 std::vector<uint32_t> MirroredLeftToRight(const std::vector<uint32_t>& cell, int size) {
   std::vector<uint32_t> mirrored(cell.size());
   for (int y = 0; y < size; ++y)
@@ -81,7 +66,7 @@ std::vector<uint32_t> MirroredLeftToRight(const std::vector<uint32_t>& cell, int
   return mirrored;
 }
 
-std::string CellName(Block block, int frame, int facing) {
+std::string CellName(SpriteBlock block, int frame, int facing) {
   return std::string(block.name) + " frame " + std::to_string(frame) + " facing " +
          std::to_string(facing);
 }
@@ -104,10 +89,10 @@ TEST(HunterSheets, EveryCellIsACleanCutOutOfSensibleSize) {
   ForEachSheet([](const std::string& name, const Picture& sheet) {
     for (Block block : kBlocks) {
       for (int facing = 0; facing < kFacings; ++facing) {
-        for (int frame = 0; frame < kFrames; ++frame) {
-          SCOPED_TRACE(name + ", " + CellName(block, frame, facing));
-          std::vector<uint32_t> image = CellImage(sheet, block, frame, facing);
-          std::vector<uint32_t> mask = CellMask(sheet, block, frame, facing);
+        for (int frame = 0; frame < kWalkFrames; ++frame) {
+          SCOPED_TRACE(name + ", " + CellName(block.cells, frame, facing));
+          std::vector<uint32_t> image = CellImage(sheet, block.cells, frame, facing);
+          std::vector<uint32_t> mask = CellMask(sheet, block.cells, frame, facing);
           int covered = 0, strays = 0, greys = 0;
           for (size_t i = 0; i < mask.size(); ++i) {
             if (mask[i] != kBlack && mask[i] != kWhite) ++greys;
@@ -129,10 +114,11 @@ TEST(HunterSheets, NeighbouringWalkFramesDiffer) {
   ForEachSheet([](const std::string& name, const Picture& sheet) {
     for (Block block : kBlocks) {
       for (int facing = 0; facing < kFacings; ++facing) {
-        for (int frame = 0; frame < kFrames; ++frame) {
-          int next = (frame + 1) % kFrames;
-          EXPECT_NE(CellMask(sheet, block, frame, facing), CellMask(sheet, block, next, facing))
-              << name << ", " << CellName(block, frame, facing) << " and frame " << next;
+        for (int frame = 0; frame < kWalkFrames; ++frame) {
+          int next = (frame + 1) % kWalkFrames;
+          EXPECT_NE(CellMask(sheet, block.cells, frame, facing),
+                    CellMask(sheet, block.cells, next, facing))
+              << name << ", " << CellName(block.cells, frame, facing) << " and frame " << next;
         }
       }
     }
@@ -144,12 +130,12 @@ TEST(HunterSheets, NeighbouringWalkFramesDiffer) {
 TEST(HunterSheets, EastIsDrawnAndNotTakenFromWest) {
   ForEachSheet([](const std::string& name, const Picture& sheet) {
     for (Block block : kBlocks) {
-      for (int frame = 0; frame < kFrames; ++frame) {
-        SCOPED_TRACE(name + ", " + CellName(block, frame, kEast));
-        std::vector<uint32_t> east = CellImage(sheet, block, frame, kEast);
-        std::vector<uint32_t> west = CellImage(sheet, block, frame, kWest);
+      for (int frame = 0; frame < kWalkFrames; ++frame) {
+        SCOPED_TRACE(name + ", " + CellName(block.cells, frame, kEast));
+        std::vector<uint32_t> east = CellImage(sheet, block.cells, frame, kEast);
+        std::vector<uint32_t> west = CellImage(sheet, block.cells, frame, kWest);
         EXPECT_NE(east, west);
-        EXPECT_NE(east, MirroredLeftToRight(west, block.size));
+        EXPECT_NE(east, MirroredLeftToRight(west, block.cells.size));
       }
     }
   });
@@ -185,7 +171,8 @@ TEST(HunterSheets, EverythingOutsideCellsAndPicturesIsBlack) {
   };
   const Gap gaps[] = {
       // Below the dog's masks, and right of the status pictures.
-      {kDog.left, 2 * kDog.maskTop, kSheetWidth - kDog.left, kStatusTop - 2 * kDog.maskTop},
+      {kDogCells.left, 2 * kDogCells.maskTop, kSheetWidth - kDogCells.left,
+       kStatusTop - 2 * kDogCells.maskTop},
       {kStatusPictures * kStatusWidth, kStatusTop, kSheetWidth - kStatusPictures * kStatusWidth,
        kStatusHeight},
   };
@@ -206,8 +193,10 @@ TEST(HunterSheets, ShareTheHunterAndDifferInTheDog) {
   };
   std::vector<Blocks> seen;
   ForEachSheet([&seen](const std::string& name, const Picture& sheet) {
-    Blocks blocks{name, sheet.Area(kHunter.left, 0, kFrames * kHunter.size, 2 * kHunter.maskTop),
-                  sheet.Area(kDog.left, 0, kFrames * kDog.size, 2 * kDog.maskTop)};
+    Blocks blocks{
+        name,
+        sheet.Area(kHunterCells.left, 0, kWalkFrames * kHunterCells.size, 2 * kHunterCells.maskTop),
+        sheet.Area(kDogCells.left, 0, kWalkFrames * kDogCells.size, 2 * kDogCells.maskTop)};
     for (const Blocks& earlier : seen) {
       SCOPED_TRACE(earlier.name + " and " + name);
       EXPECT_EQ(blocks.hunter, earlier.hunter);

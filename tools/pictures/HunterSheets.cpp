@@ -23,7 +23,7 @@ constexpr int kFacings = 8;
 constexpr int kStatusTop = sheet::kStatusPicturesTop;
 constexpr int kSheetWidth = sheet::kDogSheetLeft + kFrames * sheet::kDogSize;  // 784
 constexpr int kSheetHeight = kStatusTop + sheet::kStatusPictureHeight;         // 896
-constexpr double kRimDarkness = 0.62;
+constexpr double kRimDarkness = 0.8;
 
 // A block of sprite cells: cell (frame, facing) has its image at
 // (left + frame * cell, facing * cell) and its mask `maskTop` lower.

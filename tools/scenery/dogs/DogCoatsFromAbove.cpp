@@ -37,77 +37,88 @@ void PaintFlecks(cairo_t* cr, uint32_t seed, int count, double top, double botto
 // A white blaze up the middle of a dark head.
 void PaintBlaze(cairo_t* cr, Rgb white) {
   SetColour(cr, white);
-  FillLimb(cr, {{0, -16.5}, {0, -14}, {0, -11.8}}, {1.5, 1.1, 0.9});
+  FillLimb(cr, {{0, -20.6}, {0, -17.4}, {0, -14.2}}, {1.8, 1.3, 1.0});
 }
 
 // Liver head and ears, a saddle, a patch at the root of the tail, ticking.
 void PaintPointerMarkings(cairo_t* cr) {
   SetColour(cr, kLiver);
-  FillEllipse(cr, 0, -12.6, 3.4, 3.6);
-  FillEllipse(cr, 0.9, -0.5, 2.6, 3.4);
-  FillEllipse(cr, -0.6, 7.6, 2.2, 1.8);
-  PaintFlecks(cr, 11, 9, -6, 6, 3.0, 0.35);
+  FillEllipse(cr, 0, -15.2, 4.0, 4.6);
+  FillEllipse(cr, 1.2, -1.0, 3.4, 4.4);
+  FillEllipse(cr, -0.8, 9.4, 2.8, 2.2);
+  PaintFlecks(cr, 11, 12, -8, 8, 4.6, 0.45);
   PaintBlaze(cr, kPointerWhite);
 }
 
 // Orange ears and eye patches and the belton flecking all over.
 void PaintSetterMarkings(cairo_t* cr) {
   SetColour(cr, kSetterOrange);
-  FillEllipse(cr, -1.6, -12.4, 1.4, 1.5);
-  FillEllipse(cr, 1.7, -12.0, 1.2, 1.4);
-  FillEllipse(cr, 0.4, 4.0, 1.6, 1.4);
-  PaintFlecks(cr, 22, 34, -8, 9, 3.3, 0.45);
+  FillEllipse(cr, -2.0, -15.0, 1.6, 1.8);
+  FillEllipse(cr, 2.1, -14.6, 1.4, 1.7);
+  FillEllipse(cr, 0.6, 4.4, 2.0, 1.8);
+  PaintFlecks(cr, 22, 44, -10, 10, 5.0, 0.5);
 }
 
-// Liver over the head and most of the back, white collar and ticking.
+// Liver head and ears, a white collar, a liver blanket over the back
+// that leaves the flanks white, and ticking on the white.
 void PaintSpringerMarkings(cairo_t* cr) {
   SetColour(cr, kSpringerLiver);
-  FillEllipse(cr, 0, -12.8, 3.4, 3.4);
-  RoundedBoxPath(cr, Box{-2.3, -4.6, 4.6, 12.0}, 2.2);
+  FillEllipse(cr, 0, -15.2, 4.0, 4.4);
+  SmoothClosedPath(cr, {{0.4, -8.4},
+                        {3.0, -7.2},
+                        {4.4, -3.6},
+                        {3.6, 0.4},
+                        {4.2, 4.6},
+                        {3.0, 9.0},
+                        {-0.2, 10.4},
+                        {-3.4, 8.6},
+                        {-3.8, 3.4},
+                        {-3.2, -0.6},
+                        {-4.2, -4.4},
+                        {-2.8, -7.6}});
   cairo_fill(cr);
-  FillEllipse(cr, -2.2, 1.0, 1.2, 1.6);
-  FillEllipse(cr, 2.1, -1.5, 1.1, 1.4);
-  PaintFlecks(cr, 33, 12, -4, 7, 3.9, 0.4);
+  FillEllipse(cr, 4.6, 1.6, 1.2, 1.5);
+  PaintFlecks(cr, 33, 16, -9, 10, 5.6, 0.45);
   PaintBlaze(cr, kSpringerWhite);
 }
 
 // A yellow dog is darker along the spine and over the ears.
 void PaintLabradorMarkings(cairo_t* cr) {
   SetColour(cr, ScaleColour(kYellowLab, 0.9), 0.7);
-  FillLimb(cr, {{0, -8}, {0, 0}, {0, 8}}, {2.2, 2.8, 2.0});
+  FillLimb(cr, {{0, -9}, {0, 0}, {0, 9.5}}, {2.8, 3.6, 2.6});
+}
+
+struct Breed {
+  TopDogLook look;
+  void (*paintMarkings)(cairo_t*);
+};
+
+// Breeds 1 to 4: the pointer lean, the setter and springer feathered, the
+// springer the smallest, the Labrador the broadest.
+const Breed kBreeds[] = {
+    {{0.95, 0.95, 1.0, false, TopEars::Hanging, TopTail::Whip, kPointerWhite, kLiver, kLiverNose},
+     PaintPointerMarkings},
+    {{1.0, 1.02, 1.0, true, TopEars::Hanging, TopTail::Feathered, kSetterWhite, kSetterOrange,
+      kLiverNose},
+     PaintSetterMarkings},
+    {{1.08, 1.1, 0.9, true, TopEars::LongFloppy, TopTail::Docked, kSpringerWhite, kSpringerEars,
+      kLiverNose},
+     PaintSpringerMarkings},
+    {{1.12, 1.25, 1.0, false, TopEars::Small, TopTail::Otter, kYellowLab, kLabEars, kDarkNose},
+     PaintLabradorMarkings},
+};
+
+// Anything outside 1..4 is drawn as the pointer.
+const Breed& BreedOf(int breed) {
+  return kBreeds[breed >= 1 && breed <= 4 ? breed - 1 : 0];
 }
 
 }  // namespace
 
 TopDogLook TopLookOf(int breed) {
-  switch (breed) {
-    case 2:
-      return TopDogLook{0.95,         1.0,           TopEars::Hanging, TopTail::Feathered,
-                        kSetterWhite, kSetterOrange, kLiverNose};
-    case 3:
-      return TopDogLook{1.05,           0.9,           TopEars::LongFloppy, TopTail::Docked,
-                        kSpringerWhite, kSpringerEars, kLiverNose};
-    case 4:
-      return TopDogLook{1.18, 1.0, TopEars::Small, TopTail::Otter, kYellowLab, kLabEars, kDarkNose};
-    default:
-      return TopDogLook{0.88,          1.0,    TopEars::Hanging, TopTail::Whip,
-                        kPointerWhite, kLiver, kLiverNose};
-  }
+  return BreedOf(breed).look;
 }
 
 void PaintTopMarkings(cairo_t* cr, int breed) {
-  switch (breed) {
-    case 2:
-      PaintSetterMarkings(cr);
-      break;
-    case 3:
-      PaintSpringerMarkings(cr);
-      break;
-    case 4:
-      PaintLabradorMarkings(cr);
-      break;
-    default:
-      PaintPointerMarkings(cr);
-      break;
-  }
+  BreedOf(breed).paintMarkings(cr);
 }

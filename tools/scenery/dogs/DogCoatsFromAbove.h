@@ -10,8 +10,10 @@ enum class TopEars { Hanging, LongFloppy, Small };
 enum class TopTail { Whip, Feathered, Docked, Otter };
 
 struct TopDogLook {
-  double width = 1.0;  // across the body, against the pointer's
-  double scale = 1.0;  // the whole dog
+  double width = 1.0;      // across the trunk
+  double headWidth = 1.0;  // across the skull and muzzle
+  double scale = 1.0;      // the whole dog
+  bool feathered = false;  // long hair behind the legs
   TopEars ears = TopEars::Hanging;
   TopTail tail = TopTail::Whip;
   Rgb coat{};     // legs, chest and the ground of the coat
@@ -22,5 +24,6 @@ struct TopDogLook {
 TopDogLook TopLookOf(int breed);
 
 // Paints the breed's patches and flecks; the caller clips to the dog's back,
-// neck and head, drawn facing up with the withers near (0, -8).
+// neck and head, drawn facing up: the trunk from y -11 to 11, the skull
+// round (0, -14.5), the nose at (0, -21).
 void PaintTopMarkings(cairo_t* cr, int breed);

@@ -1,46 +1,91 @@
 #include "scenery/dogs/DogFromAbove.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 #include <vector>
 
 #include "FigureShading.h"
 #include "Rgb.h"
+#include "WalkCycle.h"
 #include "scenery/dogs/DogCoatsFromAbove.h"
 
 namespace {
 
 constexpr Rgb kContour = HexColour(0x24140A);
 
-// One moment of the gallop, in the dog's frame: up is forward.
+// How far a paw swings forward and back of the middle of its stride.
+constexpr double kPawReach = 5.8;
+// How far a paw stands out beyond the side of the body.
+constexpr double kPawSplay = 0.9;
+
+// The trunk's right half from the chest to the rump, as half widths for a
+// dog of width 1: broad over the shoulders and ribs, narrower at the loin,
+// the haunches a little broader again.
+const std::vector<Spot> kTrunkRight = {{3.4, -10.0}, {5.3, -7.4}, {5.8, -3.8}, {5.3, 0.0},
+                                       {4.5, 3.2},   {4.9, 6.2},  {4.4, 9.0},  {2.6, 10.8}};
+constexpr double kChestY = -10.8;
+constexpr double kRumpY = 11.4;
+
+// One leg: its side, the phase at which its paw reaches furthest forward,
+// where it joins the body, the middle of its paw's swing and the half width
+// of a dog of width 1 beside that paw.
+struct Leg {
+  double side;
+  double lead;
+  double jointY;
+  double pawY;
+  double bodyHalfWidth;
+};
+
+// The four-beat sequence of a walking dog (left hind, left fore, right
+// hind, right fore, a quarter stride apart): whatever the moment, two paws
+// are well forward or back of their middles, so legs show in every frame.
+constexpr Leg kLegs[] = {
+    {-1, 0.25, -6.5, -6.8, 5.7},  // left fore
+    {1, 0.75, -6.5, -6.8, 5.7},   // right fore
+    {-1, 0.0, 6.0, 6.4, 4.9},     // left hind
+    {1, 0.5, 6.0, 6.4, 4.9},      // right hind
+};
+constexpr int kLegCount = 4;
+
+// One moment of the stride, in the dog's frame: up is forward.
 struct DogStride {
-  double stretch = 0.0;  // +1 stretched out, -1 gathered
-  double reach[4] = {};  // per leg (left fore, right fore, left hind, right hind): +1 forward
-  double wag = 0.0;      // the tail's swing to the dog's right
+  double reach[kLegCount] = {};  // +1 forward
+  double wag = 0.0;              // the tail's swing to the dog's right
 };
 
 DogStride StrideAt(double phase) {
-  constexpr double kTurn = 2 * std::numbers::pi;
-  // A rotary gallop: each pair's second foot follows its first a little
-  // later, and the hind pair works half a stride after the fore pair.
-  const double lead[4] = {0.0, 0.1, 0.5, 0.6};
   DogStride stride;
-  stride.stretch = std::cos(kTurn * phase);
-  for (int leg = 0; leg < 4; ++leg) stride.reach[leg] = std::cos(kTurn * (phase - lead[leg]));
-  stride.wag = std::sin(kTurn * phase);
+  for (int leg = 0; leg < kLegCount; ++leg)
+    stride.reach[leg] = StrideSwing(phase - kLegs[leg].lead);
+  stride.wag = StrideSwing(phase - 0.25);
   return stride;
 }
 
-// Back and loins, chest to rump, as a smooth outline.
-std::vector<Spot> BodyOutline(const TopDogLook& look, double stretch) {
-  const std::vector<Spot> right = {{2.4, -8.6}, {3.9, -6.0}, {4.1, -2.4},
-                                   {2.8, 2.2},  {3.4, 5.6},  {2.6, 8.2}};
-  double along = 1.0 + 0.05 * stretch;
-  std::vector<Spot> outline = {{0, -9.2 * along}};
-  for (Spot point : right) outline.push_back({point.x * look.width, point.y * along});
-  outline.push_back({0, 9.3 * along});
+std::vector<Spot> TrunkOutline(const TopDogLook& look) {
+  std::vector<Spot> outline = {{0, kChestY}};
+  for (Spot point : kTrunkRight) outline.push_back({point.x * look.width, point.y});
+  outline.push_back({0, kRumpY});
+  for (auto point = kTrunkRight.rbegin(); point != kTrunkRight.rend(); ++point)
+    outline.push_back({-point->x * look.width, point->y});
+  return outline;
+}
+
+// Neck, the broad skull between the ears and the tapering muzzle, turning
+// the same way round as the trunk so that the two fill as one.
+std::vector<Spot> HeadOutline(const TopDogLook& look) {
+  const std::vector<Spot> right = {{2.9 * look.width, -9.0},
+                                   {2.5, -11.2},
+                                   {3.3, -13.4},
+                                   {3.1, -15.6},
+                                   {2.1, -17.6},
+                                   {1.6, -19.6},
+                                   {0.8, -20.8}};
+  std::vector<Spot> outline = {{0, -8.6}};
+  for (Spot point : right) outline.push_back({point.x * look.headWidth, point.y});
+  outline.push_back({0, -21.2});
   for (auto point = right.rbegin(); point != right.rend(); ++point)
-    outline.push_back({-point->x * look.width, point->y * along});
+    outline.push_back({-point->x * look.headWidth, point->y});
+  std::reverse(outline.begin(), outline.end());
   return outline;
 }
 
@@ -50,53 +95,55 @@ void FillEllipse(cairo_t* cr, Spot centre, double radiusX, double radiusY) {
 }
 
 // A leg reaching out from under the body, paw last, with a dark contour so
-// it reads against the body it passes under.
-void PaintLeg(cairo_t* cr, Spot joint, Spot paw, Rgb coat) {
-  SetColour(cr, kContour, 0.85);
-  FillLimb(cr, {joint, paw}, {3.3, 2.9});
+// it reads against the ground and the body it passes under.
+void PaintLeg(cairo_t* cr, Spot joint, Spot paw, const TopDogLook& look) {
+  double feather = look.feathered ? 0.6 : 0.0;
+  SetColour(cr, kContour, 0.9);
+  FillLimb(cr, {joint, paw}, {3.5 + feather, 3.3});
+  FillEllipse(cr, paw, 1.85, 1.95);
   // Legs are in the shade under the body.
-  SetColour(cr, ScaleColour(coat, 0.8));
-  FillLimb(cr, {joint, paw}, {2.3, 1.9});
-  SetColour(cr, ScaleColour(coat, 0.68));
-  FillEllipse(cr, paw, 1.1, 1.2);
+  SetColour(cr, ScaleColour(look.coat, 0.8));
+  FillLimb(cr, {joint, paw}, {2.4 + feather, 2.2});
+  SetColour(cr, ScaleColour(look.coat, 0.66));
+  FillEllipse(cr, paw, 1.2, 1.3);
 }
 
 void PaintLegs(cairo_t* cr, const TopDogLook& look, const DogStride& stride) {
-  const double side[4] = {-1, 1, -1, 1};
-  for (int leg = 0; leg < 4; ++leg) {
-    bool fore = leg < 2;
-    double jointY = fore ? -5.5 : 5.0;
-    double reach = stride.reach[leg];
-    double pawY = (fore ? -7.5 : 7.5) - 7.0 * reach;
-    // Legs stretched out front or back splay a little from the body.
-    Spot joint{side[leg] * 3.0 * look.width, jointY};
-    Spot paw{side[leg] * (3.1 + 0.9 * std::abs(reach)) * look.width, pawY};
-    PaintLeg(cr, joint, paw, look.coat);
+  for (int index = 0; index < kLegCount; ++index) {
+    const Leg& leg = kLegs[index];
+    Spot joint{leg.side * 3.6 * look.width, leg.jointY};
+    Spot paw{leg.side * (leg.bodyHalfWidth * look.width + kPawSplay),
+             leg.pawY - kPawReach * stride.reach[index]};
+    PaintLeg(cr, joint, paw, look);
   }
 }
 
 void PaintTail(cairo_t* cr, const TopDogLook& look, double wag) {
-  double swing = wag * 1.3;
+  double swing = wag * 1.2;
   std::vector<Spot> joints;
   std::vector<double> widths;
   switch (look.tail) {
     case TopTail::Whip:
-      joints = {{0, 8.6}, {swing * 0.8, 12}, {swing * 2.0, 15.5}, {swing * 3.4, 18.6}};
-      widths = {2.4, 1.9, 1.6, 1.3};
+      joints = {{0, 10.2}, {swing * 0.8, 13.6}, {swing * 2.0, 17.0}, {swing * 3.2, 20.4}};
+      widths = {2.6, 2.0, 1.5, 1.1};
       break;
     case TopTail::Feathered:
-      joints = {{0, 8.6}, {swing * 0.8, 11.8}, {swing * 2.0, 15.2}, {swing * 3.2, 18.0}};
-      widths = {2.6, 3.8, 3.2, 1.4};
+      joints = {{0, 10.2}, {swing * 0.8, 13.4}, {swing * 2.0, 16.8}, {swing * 3.0, 19.8}};
+      widths = {2.8, 4.0, 3.4, 1.4};
       break;
     case TopTail::Docked:
-      joints = {{0, 8.4}, {swing * 0.4, 10.6}};
-      widths = {2.8, 2.4};
+      joints = {{0, 10.0}, {swing * 0.6, 13.6}};
+      widths = {3.2, 2.6};
       break;
     case TopTail::Otter:
-      joints = {{0, 8.4}, {swing * 0.8, 11.6}, {swing * 1.8, 14.8}, {swing * 2.8, 17.2}};
-      widths = {3.8, 3.0, 2.2, 1.5};
+      joints = {{0, 10.0}, {swing * 0.8, 13.2}, {swing * 1.8, 16.4}, {swing * 2.8, 19.0}};
+      widths = {4.4, 3.4, 2.4, 1.5};
       break;
   }
+  std::vector<double> contour = widths;
+  for (double& width : contour) width += 1.2;
+  SetColour(cr, kContour, 0.9);
+  FillLimb(cr, joints, contour);
   SetColour(cr, look.coat);
   FillLimb(cr, joints, widths);
   if (look.tail == TopTail::Feathered) {
@@ -106,75 +153,51 @@ void PaintTail(cairo_t* cr, const TopDogLook& look, double wag) {
   }
 }
 
-// Back, neck and head as one path, for filling, clipping and shading.
-void BodyPath(cairo_t* cr, const TopDogLook& look, double stretch) {
-  SmoothClosedPath(cr, BodyOutline(look, stretch));
-  double headWidth = 0.9 + 0.5 * (look.width - 0.9);
-  // Neck, a broader skull and the muzzle.
-  SmoothClosedPath(cr, {{-2.2 * look.width, -7.8},
-                        {-2.0 * headWidth, -10.0},
-                        {-2.8 * headWidth, -11.8},
-                        {-2.3 * headWidth, -13.8},
-                        {-1.3 * headWidth, -15.8},
-                        {0, -16.7},
-                        {1.3 * headWidth, -15.8},
-                        {2.3 * headWidth, -13.8},
-                        {2.8 * headWidth, -11.8},
-                        {2.0 * headWidth, -10.0},
-                        {2.2 * look.width, -7.8},
-                        {0, -7.0}});
+// Trunk, neck and head as one path, for filling, clipping and shading.
+void BodyPath(cairo_t* cr, const TopDogLook& look) {
+  SmoothClosedPath(cr, TrunkOutline(look));
+  SmoothClosedPath(cr, HeadOutline(look));
 }
 
-void PaintEars(cairo_t* cr, const TopDogLook& look, double wag) {
-  SetColour(cr, look.marking);
+// Ears hang at the sides of the skull, seen from above as lobes against
+// its edges.
+void PaintEars(cairo_t* cr, const TopDogLook& look) {
+  struct EarShape {
+    double x, y, turn, radiusX, radiusY;
+  };
+  EarShape ear{3.2, -13.6, 0.3, 1.3, 2.4};
+  if (look.ears == TopEars::LongFloppy) ear = EarShape{3.4, -12.8, 0.25, 1.7, 3.4};
+  if (look.ears == TopEars::Small) ear = EarShape{3.1, -14.2, 0.5, 1.2, 1.7};
   for (double side : {-1.0, 1.0}) {
     cairo_save(cr);
-    switch (look.ears) {
-      case TopEars::LongFloppy:
-        // Long ears flap out with the gallop.
-        cairo_translate(cr, side * 2.9, -11.6);
-        cairo_rotate(cr, side * (0.45 + 0.15 * wag));
-        EllipsePath(cr, 0, 1.8, 1.6, 3.2);
-        break;
-      case TopEars::Small:
-        cairo_translate(cr, side * 2.5, -11.6);
-        cairo_rotate(cr, side * 0.35);
-        EllipsePath(cr, 0, 0.5, 1.0, 1.5);
-        break;
-      case TopEars::Hanging:
-        cairo_translate(cr, side * 2.6, -11.8);
-        cairo_rotate(cr, side * 0.3);
-        EllipsePath(cr, 0, 1.0, 1.2, 2.2);
-        break;
-    }
-    cairo_fill_preserve(cr);
-    SetColour(cr, kContour, 0.55);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
+    cairo_translate(cr, side * ear.x * look.headWidth, ear.y);
+    cairo_rotate(cr, side * ear.turn);
+    EllipsePath(cr, 0, 0, ear.radiusX, ear.radiusY);
+    SetColour(cr, kContour, 0.75);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke_preserve(cr);
     SetColour(cr, look.marking);
+    cairo_fill(cr);
     cairo_restore(cr);
   }
 }
 
-void PaintBody(cairo_t* cr, const TopDogLook& look, int breed, const DogStride& stride,
-               FigureLight light) {
+void PaintBody(cairo_t* cr, const TopDogLook& look, int breed, FigureLight light) {
+  SetColour(cr, kContour, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  BodyPath(cr, look);
+  cairo_stroke_preserve(cr);
   SetColour(cr, look.coat);
-  BodyPath(cr, look, stride.stretch);
   cairo_fill(cr);
   cairo_save(cr);
-  BodyPath(cr, look, stride.stretch);
+  BodyPath(cr, look);
   cairo_clip(cr);
   PaintTopMarkings(cr, breed);
+  SetLongPartShade(cr, {0, -4.5}, 6.0 * look.width, 15.5, light, 1.1);
+  cairo_paint(cr);
   cairo_restore(cr);
-  SetLongPartShade(cr, {0, -3.5}, 3.8 * look.width, 13.0, light, 1.1);
-  BodyPath(cr, look, stride.stretch);
-  cairo_fill(cr);
-  SetColour(cr, kContour, 0.5);
-  cairo_set_line_width(cr, 0.6);
-  BodyPath(cr, look, stride.stretch);
-  cairo_stroke(cr);
   SetColour(cr, look.nose);
-  FillEllipse(cr, {0, -16.2}, 0.9, 0.7);
+  FillEllipse(cr, {0, -20.5}, 1.0, 0.8);
 }
 
 }  // namespace
@@ -189,7 +212,7 @@ void PaintDogFromAbove(cairo_t* cr, Spot centre, double angle, int breed, double
   cairo_scale(cr, look.scale, look.scale);
   PaintLegs(cr, look, stride);
   PaintTail(cr, look, stride.wag);
-  PaintBody(cr, look, breed, stride, light);
-  PaintEars(cr, look, stride.wag);
+  PaintBody(cr, look, breed, light);
+  PaintEars(cr, look);
   cairo_restore(cr);
 }

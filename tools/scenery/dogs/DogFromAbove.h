@@ -10,7 +10,7 @@
 #include "Shapes.h"
 
 // Paints dog `breed` (1..4) centred on `centre`, turned clockwise by `angle`
-// radians from facing up, at `phase` (0..1) of its galloping stride: at 0
-// it is stretched out, forelegs reaching and hind legs driving back, at 0.5
-// gathered with all four feet under it.
+// radians from facing up, at `phase` (0..1) of its trotting stride: at 0 the
+// left foreleg and the right hind leg reach furthest forward, at 0.5 the
+// other pair. Its trunk lies across the middle, the head ahead of it.
 void PaintDogFromAbove(cairo_t* cr, Spot centre, double angle, int breed, double phase);

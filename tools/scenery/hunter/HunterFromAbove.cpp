@@ -1,16 +1,18 @@
 #include "scenery/hunter/HunterFromAbove.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "FigureShading.h"
 #include "Rgb.h"
+#include "WalkCycle.h"
 
 namespace {
 
 constexpr Rgb kBlazeOrange = HexColour(0xEC5E1A);
-constexpr Rgb kCapOrange = HexColour(0xFF8A2C);
+constexpr Rgb kCapOrange = HexColour(0xFF7A22);
+constexpr Rgb kBrimOrange = HexColour(0xA63C0E);
 constexpr Rgb kCollarBrown = HexColour(0x5C3A22);
 constexpr Rgb kCanvasTan = HexColour(0xC4A068);
 constexpr Rgb kTrouserBrown = HexColour(0x6A482C);
@@ -20,6 +22,7 @@ constexpr Rgb kSkin = HexColour(0xD39A76);
 constexpr Rgb kWalnut = HexColour(0x7A4520);
 constexpr Rgb kBluedSteel = HexColour(0x3A4452);
 constexpr Rgb kSteelGleam = HexColour(0xA8B4C4);
+constexpr Rgb kContour = HexColour(0x2A160A);
 
 // Where the body is in one moment of the stride, in the hunter's frame:
 // up is forward, x grows to his right.
@@ -31,14 +34,27 @@ struct HunterPose {
 };
 
 constexpr double kScale = 1.3;
-constexpr double kStride = 8.0;
+constexpr double kStride = 7.5;
 constexpr double kHipY = 1.5;
+constexpr double kFootEasing = 0.55;
+// The head sits ahead of the shoulders, as a man leans a little into his
+// walk; with the brim it is what shows which way he faces.
+constexpr Spot kHeadCentre{0, -2.9};
+
+// The feet pass under the broad shoulders, where they are hidden, so they
+// move quickly there and slowly at the ends of the stride, where every
+// pixel shows: the picture then changes by about as much in every frame.
+double FootReach(double phase) {
+  double swing = StrideSwing(phase);
+  return std::copysign(std::pow(std::abs(swing), kFootEasing), swing);
+}
 
 HunterPose PoseAt(double phase) {
-  double turn = 2 * std::numbers::pi * phase;
-  // The arm lags the legs a little, so the two passing poses differ.
-  return HunterPose{std::cos(turn), 0.7 * std::sin(turn), -0.12 * std::cos(turn),
-                    std::cos(turn - 0.6)};
+  // The weight is over the left foot as the right one passes it (phase
+  // 0.25), over the right at 0.75, so the two passing poses (the standing
+  // ones) differ.
+  return HunterPose{FootReach(phase), -0.35 * StrideSwing(phase - 0.25), -0.05 * StrideSwing(phase),
+                    StrideSwing(phase)};
 }
 
 void FillEllipse(cairo_t* cr, Spot centre, double radiusX, double radiusY, Rgb colour) {
@@ -53,23 +69,21 @@ void ShadeEllipse(cairo_t* cr, Spot centre, double radiusX, double radiusY, Figu
   ShadeRoundedPart(cr, centre, std::max(radiusX, radiusY), light, strength);
 }
 
-// A thin dark contour that keeps overlapping parts apart.
-void OutlineEllipse(cairo_t* cr, Spot centre, double radiusX, double radiusY) {
-  cairo_set_source_rgba(cr, 0.16, 0.08, 0.03, 0.55);
-  cairo_set_line_width(cr, 0.7);
+// A dark contour that keeps overlapping parts apart.
+void OutlineEllipse(cairo_t* cr, Spot centre, double radiusX, double radiusY, double width) {
+  SetColour(cr, kContour, 0.85);
+  cairo_set_line_width(cr, width);
   EllipsePath(cr, centre.x, centre.y, radiusX, radiusY);
   cairo_stroke(cr);
 }
-
-constexpr Rgb kContour = HexColour(0x2A160A);
 
 // A limb with a dark contour round it, so it stands apart from what it
 // lies across.
 void FillContouredLimb(cairo_t* cr, const std::vector<Spot>& joints,
                        const std::vector<double>& widths, Rgb colour) {
   std::vector<double> wider = widths;
-  for (double& width : wider) width += 1.1;
-  SetColour(cr, kContour, 0.8);
+  for (double& width : wider) width += 1.2;
+  SetColour(cr, kContour, 0.85);
   FillLimb(cr, joints, wider);
   SetColour(cr, colour);
   FillLimb(cr, joints, widths);
@@ -77,9 +91,9 @@ void FillContouredLimb(cairo_t* cr, const std::vector<Spot>& joints,
 
 // A trouser leg from the hip to the ankle, then the boot, toe forward.
 void PaintLeg(cairo_t* cr, Spot hip, Spot foot, FigureLight light) {
-  SetColour(cr, kTrouserBrown);
-  FillLimb(cr, {hip, foot}, {5.0, 3.6});
+  FillContouredLimb(cr, {hip, foot}, {5.0, 3.6}, kTrouserBrown);
   Spot boot{foot.x, foot.y - 1.4};
+  OutlineEllipse(cr, boot, 1.9, 3.2, 1.0);
   FillEllipse(cr, boot, 1.9, 3.2, kBootLeather);
   ShadeEllipse(cr, boot, 1.9, 3.2, light);
   // Laces catch a glint along the top of the boot.
@@ -89,15 +103,15 @@ void PaintLeg(cairo_t* cr, Spot hip, Spot foot, FigureLight light) {
 
 void PaintLegs(cairo_t* cr, const HunterPose& pose, FigureLight light) {
   double reach = pose.legSwing * kStride;
-  PaintLeg(cr, {-3.0, kHipY}, {-3.5, kHipY - reach}, light);
-  PaintLeg(cr, {3.0, kHipY}, {3.5, kHipY + reach}, light);
+  PaintLeg(cr, {-3.2, kHipY}, {-3.9, kHipY - reach}, light);
+  PaintLeg(cr, {3.2, kHipY}, {3.9, kHipY + reach}, light);
 }
 
-// The right arm hangs free and swings against the left leg.
+// The right arm hangs free and swings against the right leg.
 void PaintFreeArm(cairo_t* cr, const HunterPose& pose, FigureLight light) {
   Spot shoulder{7.6, 0.3};
-  Spot elbow{9.3, 0.8 - pose.armSwing * 2.6};
-  Spot hand{9.6, 1.4 - pose.armSwing * 5.6};
+  Spot elbow{9.2, 0.8 - pose.armSwing * 2.6};
+  Spot hand{9.5, 1.4 - pose.armSwing * 5.6};
   FillContouredLimb(cr, {shoulder, elbow, hand}, {4.2, 3.4, 2.8}, kCanvasTan);
   SetPartShade(cr, elbow, 4.5, light, 0.8);
   FillLimb(cr, {shoulder, elbow, hand}, {4.2, 3.4, 2.8});
@@ -108,13 +122,16 @@ void PaintFreeArm(cairo_t* cr, const HunterPose& pose, FigureLight light) {
 }
 
 // Coat across the shoulders, the vest over it with its game pouch behind,
-// and the corduroy collar round the neck.
+// and the corduroy collar round the neck, under the head.
 void PaintTorso(cairo_t* cr, FigureLight light) {
-  const std::vector<Spot> shoulders = {{-8.4, 0.3}, {-7.3, -2.3}, {-3.6, -3.4}, {0, -3.6},
-                                       {3.6, -3.4}, {7.3, -2.3},  {8.4, 0.3},   {7.1, 2.9},
-                                       {3.6, 4.2},  {0, 4.5},     {-3.6, 4.2},  {-7.1, 2.9}};
-  SetColour(cr, kCanvasTan);
+  const std::vector<Spot> shoulders = {{-8.6, 0.3}, {-7.5, -2.4}, {-3.7, -3.6}, {0, -3.9},
+                                       {3.7, -3.6}, {7.5, -2.4},  {8.6, 0.3},   {7.2, 3.0},
+                                       {3.6, 4.3},  {0, 4.6},     {-3.6, 4.3},  {-7.2, 3.0}};
+  SetColour(cr, kContour, 0.85);
+  cairo_set_line_width(cr, 1.2);
   SmoothClosedPath(cr, shoulders);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kCanvasTan);
   cairo_fill(cr);
   std::vector<Spot> vest = shoulders;
   for (Spot& point : vest) point = Spot{point.x * 0.86, point.y * 0.97 + 0.15};
@@ -126,34 +143,35 @@ void PaintTorso(cairo_t* cr, FigureLight light) {
   cairo_fill(cr);
   SmoothClosedPath(cr, shoulders);
   ShadeRoundedPart(cr, {0, 0.4}, 8.6, light, 0.9);
-  cairo_set_source_rgba(cr, 0.16, 0.08, 0.03, 0.5);
+  SetColour(cr, kContour, 0.5);
   cairo_set_line_width(cr, 0.6);
   SmoothClosedPath(cr, vest);
   cairo_stroke(cr);
-  FillEllipse(cr, {0, -0.1}, 3.9, 3.6, kCollarBrown);
+  FillEllipse(cr, {kHeadCentre.x, kHeadCentre.y + 1.6}, 3.8, 3.2, kCollarBrown);
 }
 
+// The gun lies across the body in the crook of the left arm, from the butt
+// under the arm to the muzzle ahead and to the left, clear of his feet.
 Spot AlongGun(double share) {
-  Spot butt{7.6, -1.6};
-  Spot muzzle{-13.5, -10.5};
+  Spot butt{-4.6, 0.8};
+  Spot muzzle{-11.4, -12.6};
   return Spot{butt.x + (muzzle.x - butt.x) * share, butt.y + (muzzle.y - butt.y) * share};
 }
 
-// The left arm folds across the front of the body; the gun rests in it.
+// The left arm folds forward; its hand holds the gun's fore-end.
 void PaintCradlingArm(cairo_t* cr, FigureLight light) {
-  Spot shoulder{-7.2, 0.0};
-  Spot elbow{-7.0, -5.6};
-  Spot hand = AlongGun(0.42);
-  SetColour(cr, kCanvasTan);
-  std::vector<Spot> joints = {shoulder, elbow, {hand.x - 1.5, hand.y + 0.6}};
-  std::vector<double> widths = {3.6, 3.2, 2.8};
+  Spot shoulder{-7.3, 0.0};
+  Spot elbow{-9.6, -2.4};
+  Spot hand = AlongGun(0.55);
+  std::vector<Spot> joints = {shoulder, elbow, {hand.x + 0.4, hand.y + 0.8}};
+  std::vector<double> widths = {3.8, 3.3, 2.8};
   FillContouredLimb(cr, joints, widths, kCanvasTan);
   SetPartShade(cr, elbow, 5.0, light, 0.8);
   FillLimb(cr, joints, widths);
 }
 
 void PaintGun(cairo_t* cr) {
-  SetColour(cr, kContour, 0.8);
+  SetColour(cr, kContour, 0.85);
   FillLimb(cr, {AlongGun(0.0), AlongGun(0.36), AlongGun(1.0)}, {4.0, 3.2, 3.0});
   SetColour(cr, kWalnut);
   FillLimb(cr, {AlongGun(0.0), AlongGun(0.24), AlongGun(0.36)}, {3.0, 2.2, 2.2});
@@ -168,22 +186,28 @@ void PaintGun(cairo_t* cr) {
 }
 
 void PaintHands(cairo_t* cr, FigureLight light) {
-  Spot grip = AlongGun(0.42);
+  Spot grip = AlongGun(0.55);
   FillEllipse(cr, grip, 1.6, 1.5, kGlove);
   ShadeEllipse(cr, grip, 1.6, 1.5, light);
 }
 
-// Ears show at the sides of the cap; its peak points forward.
+// The cap's brim juts forward from under the crown: a darker crescent with a
+// dark edge, the clearest sign from above of which way he looks.
+void PaintBrim(cairo_t* cr) {
+  Spot brim{kHeadCentre.x, kHeadCentre.y - 3.4};
+  OutlineEllipse(cr, brim, 3.0, 3.4, 1.4);
+  FillEllipse(cr, brim, 3.0, 3.4, kBrimOrange);
+}
+
+// Ears show at the sides of the cap; the crown is round, with a dark seam
+// where it meets the brim.
 void PaintHead(cairo_t* cr, FigureLight light) {
-  FillEllipse(cr, {-3.2, 0.3}, 0.9, 1.3, kSkin);
-  FillEllipse(cr, {3.2, 0.3}, 0.9, 1.3, kSkin);
-  FillEllipse(cr, {0, -3.2}, 2.9, 1.9, ScaleColour(kCapOrange, 0.8));
-  OutlineEllipse(cr, {0, -3.2}, 2.9, 1.9);
-  FillEllipse(cr, {0, 0}, 3.2, 3.4, kCapOrange);
-  ShadeEllipse(cr, {0, 0}, 3.2, 3.4, light, 1.2);
-  OutlineEllipse(cr, {0, 0}, 3.2, 3.4);
-  // The button on the crown.
-  FillEllipse(cr, {0, -0.1}, 0.6, 0.6, ScaleColour(kCapOrange, 0.65));
+  for (double side : {-1.0, 1.0})
+    FillEllipse(cr, {kHeadCentre.x + side * 3.1, kHeadCentre.y + 0.5}, 0.9, 1.3, kSkin);
+  PaintBrim(cr);
+  OutlineEllipse(cr, kHeadCentre, 3.1, 3.2, 1.2);
+  FillEllipse(cr, kHeadCentre, 3.1, 3.2, kCapOrange);
+  ShadeEllipse(cr, kHeadCentre, 3.1, 3.2, light, 1.2);
 }
 
 // Everything above the hips turns with the shoulders and sways over the
@@ -195,10 +219,10 @@ void PaintUpperBody(cairo_t* cr, const HunterPose& pose, double angle) {
   FigureLight light = LightForTurn(angle + pose.twist);
   PaintFreeArm(cr, pose, light);
   PaintTorso(cr, light);
-  PaintCradlingArm(cr, light);
   PaintGun(cr);
+  PaintCradlingArm(cr, light);
   PaintHands(cr, light);
-  cairo_translate(cr, pose.sway * 0.3, -0.4);
+  cairo_translate(cr, pose.sway * 0.3, 0);
   PaintHead(cr, light);
   cairo_restore(cr);
 }
