@@ -13,71 +13,11 @@
 #include <vector>
 
 #include "support/Pictures.h"
+#include "tools/BirdSheetCells.h"
 
 namespace {
 
-constexpr int kSpecies = 10;
-constexpr int kSheetWidth = 1152;
-constexpr int kSheetHeight = 1024;
-constexpr int kCell = 64;
-constexpr int kWingFrames = 9;
-constexpr int kFallFrames = 4;
-constexpr int kRightHalf = 576;
-constexpr int kMaskTop = 512;
-constexpr int kRowsPerPlumage = 4;
-constexpr int kClimbRows = 3;
-constexpr int kFallRow = 3;
-// The shot is tested against this square at the cell's top-left corner.
-constexpr int kHitBox = 40;
-// The game shows a cell 48 to 66 pixels wide, by the covey's distance.
-constexpr int kLargestCell = 66;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-
-std::string SheetFile(int species) {
-  return "art/bs" + std::to_string(species) + ".bmp";
-}
-
-std::vector<BuiltFile> Sheets() {
-  std::vector<BuiltFile> sheets;
-  for (int species = 1; species <= kSpecies; ++species)
-    sheets.push_back({"species " + std::to_string(species), SheetFile(species)});
-  return sheets;
-}
-
-// One cell of the sheet: `row` 0..3 within the plumage's group (three
-// climbs, then the fall), `frame` counted within its half.
-struct Cell {
-  int plumage = 0;
-  int row = 0;
-  bool flyingRight = false;
-  int frame = 0;
-
-  int Left() const { return (flyingRight ? kRightHalf : 0) + frame * kCell; }
-  int Top() const { return (plumage * kRowsPerPlumage + row) * kCell; }
-  Cell Facing(bool right) const { return Cell{plumage, row, right, frame}; }
-  Cell Frame(int other) const { return Cell{plumage, row, flyingRight, other}; }
-  Cell Plumage(int other) const { return Cell{other, row, flyingRight, frame}; }
-  std::string Name() const {
-    return "plumage " + std::to_string(plumage) + " row " + std::to_string(row) +
-           (flyingRight ? " right" : " left") + " frame " + std::to_string(frame);
-  }
-};
-
-int FramesInRow(int row) {
-  return row == kFallRow ? kFallFrames : kWingFrames;
-}
-
-// Every cell that holds a bird.
-std::vector<Cell> BirdCells() {
-  std::vector<Cell> cells;
-  for (int plumage = 0; plumage < 2; ++plumage)
-    for (int row = 0; row < kRowsPerPlumage; ++row)
-      for (bool right : {false, true})
-        for (int frame = 0; frame < FramesInRow(row); ++frame)
-          cells.push_back(Cell{plumage, row, right, frame});
-  return cells;
-}
+using namespace birdsheet;
 
 // The cells right of the four falling frames, which the game never shows.
 std::vector<Cell> UnusedCells() {
@@ -87,16 +27,6 @@ std::vector<Cell> UnusedCells() {
       for (int frame = kFallFrames; frame < kWingFrames; ++frame)
         cells.push_back(Cell{plumage, kFallRow, right, frame});
   return cells;
-}
-
-// A cell's colours row by row.
-using Pixels = std::vector<uint32_t>;
-
-Pixels ImageOf(const Picture& sheet, Cell cell) {
-  return sheet.Area(cell.Left(), cell.Top(), kCell, kCell);
-}
-Pixels MaskOf(const Picture& sheet, Cell cell) {
-  return sheet.Area(cell.Left(), cell.Top() + kMaskTop, kCell, kCell);
 }
 
 // Runs `check(species, sheet)` on every species' sheet of the grid's size.
@@ -139,14 +69,30 @@ double Overlap(const Pixels& one, const Pixels& other) {
   return either ? double(both) / either : 0;
 }
 
-// The overlap of the two masks' birds where the first, moved a little,
-// fits the second best.
+// The middle of the box round a mask's bird.
+std::pair<double, double> MiddleOf(const Pixels& mask) {
+  int left = kCell, right = -1, top = kCell, bottom = -1;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      if (mask[y * kCell + x] != kBlack) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return {(left + right) / 2.0, (top + bottom) / 2.0};
+}
+
+// The overlap of the two masks' birds where the first, moved onto the
+// second and then a little either way, fits it best.
 double BestOverlap(const Pixels& mask, const Pixels& with) {
-  constexpr int kSideways = 12, kUpOrDown = 2;
+  constexpr int kNudge = 2;
+  auto [fromX, fromY] = MiddleOf(mask);
+  auto [toX, toY] = MiddleOf(with);
+  int right = int(toX - fromX), down = int(toY - fromY);
   double best = 0;
-  for (int right = -kSideways; right <= kSideways; ++right)
-    for (int down = -kUpOrDown; down <= kUpOrDown; ++down)
-      best = std::max(best, Overlap(Moved(mask, right, down), with));
+  for (int x = right - kNudge; x <= right + kNudge; ++x)
+    for (int y = down - kNudge; y <= down + kNudge; ++y)
+      best = std::max(best, Overlap(Moved(mask, x, y), with));
   return best;
 }
 
@@ -178,7 +124,8 @@ TEST(BirdSheets, AreTwentyFourBitPicturesOfTheGridsSize) {
 
 // The game ANDs the mask and ORs the image: a grey mask pixel or a colour
 // outside the mask smears the landscape, and a masked pixel left black (or
-// a mask out of line with its image) punches a hole in the bird.
+// a mask out of line with its image) punches a hole in the bird. The
+// smallest birds, quail, cover a little over a twelfth of their cell.
 TEST(BirdSheets, EveryBirdIsACleanCutOutOfSensibleSize) {
   ForEachSheet([](const std::string& species, const Picture& sheet) {
     for (Cell cell : BirdCells()) {
@@ -192,7 +139,7 @@ TEST(BirdSheets, EveryBirdIsACleanCutOutOfSensibleSize) {
       EXPECT_EQ(greys, 0);
       EXPECT_EQ(mismatches, 0);
       double share = double(Covered(mask)) / double(mask.size());
-      EXPECT_GE(share, 0.10);
+      EXPECT_GE(share, 0.07);
       EXPECT_LE(share, 0.70);
     }
   });
@@ -237,6 +184,29 @@ TEST(BirdSheets, ABirdsMiddleLiesInItsHitBoxAtEverySize) {
   });
 }
 
+// A shot at the bird's body must hit at every size, so the body (what stays
+// put through the wing beat or the tumble, less its thin edges) has its
+// middle in the hit box even in the largest cells, and lies wholly in it
+// in the smallest. Wings and a long tail may reach beyond.
+TEST(BirdSheets, ABirdsBodyLiesInItsHitBox) {
+  constexpr int kBodyDepth = 2;
+  const double largest = double(kLargestCell) / kCell;
+  const double smallest = double(kSmallestCell) / kCell;
+  ForEachSheet([&](const std::string& species, const Picture& sheet) {
+    for (Cell row : BirdRows()) {
+      SCOPED_TRACE(species + " " + row.Name());
+      std::vector<Shape> frames;
+      for (Cell cell : FramesOf(row)) frames.push_back(CellOf(sheet, kCell, cell).bird);
+      Extent body = ExtentOf(Inside(CoveredByAll(frames), kBodyDepth));
+      ASSERT_GT(body.count, 0);
+      EXPECT_LT(body.middleX * largest, kHitBox);
+      EXPECT_LT(body.middleY * largest, kHitBox);
+      EXPECT_LT((body.right + 1) * smallest, kHitBox);
+      EXPECT_LT((body.bottom + 1) * smallest, kHitBox);
+    }
+  });
+}
+
 TEST(BirdSheets, CellsRightOfTheFallAreEmpty) {
   ForEachSheet([](const std::string& species, const Picture& sheet) {
     for (Cell cell : UnusedCells()) {
@@ -247,9 +217,10 @@ TEST(BirdSheets, CellsRightOfTheFallAreEmpty) {
   });
 }
 
-// The bird flying right has the left-flying bird's shape turned over (both
-// sit towards the hit box at the left, so the turned shape may lie apart),
-// but is painted in the same light rather than copied in mirror.
+// The bird flying right has the left-flying bird's shape turned over (each
+// is placed on its own towards the hit box at the left, so the turned shape
+// may lie apart), but is painted in the same light rather than copied in
+// mirror.
 TEST(BirdSheets, FlyingRightMirrorsFlyingLeft) {
   ForEachSheet([](const std::string& species, const Picture& sheet) {
     for (Cell cell : BirdCells()) {

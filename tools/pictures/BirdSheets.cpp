@@ -3,6 +3,7 @@
 // plumage three climbs and a four-frame tumble, the masks 512 pixels below
 // their images. Cells the game never shows stay empty (black image, white
 // mask).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,24 +55,35 @@ void PaintEmptySheet(Canvas& sheet) {
   cairo_surface_flush(sheet.surface);
 }
 
-// The side of the square the bird is painted to fill, in the middle of its
-// cell (each row is then moved a little towards the hit box). A quail is
-// smaller than a pheasant, but only by half as much as in life: the scene
-// shows one species at a time, and a small bird must still fill enough of
-// its cell to be seen and hit at the longest range.
-double BirdBox(const BirdPainting& bird) {
-  return kCell * std::sqrt(birds::BirdBuildOf(bird.species, bird.plumage).lifeSize);
+// How big the bird is painted: its body's length grows with the seventh
+// root of its weight in life. A sage grouse outweighs a quail fourteen
+// times; the cube root, as bodies grow, would make it 2.4 quail long and
+// the quail a speck at the longest range, where this makes it 1.5 and
+// still leaves the sage grouse the bulkiest bird, the pheasant's tail the
+// longest, within the cell.
+constexpr double kQuailWeight = 180;  // grams
+constexpr double kQuailBody = 17;     // pixels
+constexpr double kWeightToSize = 1.0 / 7;
+// A bird flying right trails its tail towards the cell's left edge, and its
+// body must still lie in the hit box there: the long-tailed birds are
+// painted no longer than this, bill to tail tip.
+constexpr double kLongestBird = 60;
+
+double BodyLength(const BirdPainting& bird) {
+  double weight = birds::BirdBuildOf(bird.species, bird.plumage).lifeWeight;
+  return kQuailBody * std::pow(weight / kQuailWeight, kWeightToSize);
 }
 
 // Each cell is painted on its own transparent square at the same place, so
-// the bird painter's cached body fits every frame of a row.
+// the bird painter's cached body fits every frame of a row. The box is as
+// wide as the longest bird, so a longer one is painted smaller.
 Image PaintCell(BirdPainting bird) {
   Image cell(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCell, kCell));
   cairo_t* cr = cairo_create(cell.get());
-  double side = BirdBox(bird);
-  double margin = (kCell - side) / 2;
   bird.lifeSize = false;
-  PaintGameBird(cr, bird, margin, margin, side, side);
+  bird.bodyLength = BodyLength(bird);
+  double margin = (kCell - kLongestBird) / 2;
+  PaintGameBird(cr, bird, margin, 0, kLongestBird, kCell);
   cairo_destroy(cr);
   return cell;
 }

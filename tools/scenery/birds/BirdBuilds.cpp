@@ -22,6 +22,9 @@ BirdBuild Quail() {
   build.wingChord = 44;
   build.legLength = 24;
   build.lifeSize = 0.78;
+  build.lifeWeight = 180;
+  build.flightChord = 40;
+  build.wingSwing = 62;
   return build;
 }
 
@@ -64,6 +67,9 @@ BirdBuild Chukar(int plumage) {
   build.wingChord = 44;
   build.legLength = 28;
   build.lifeSize = plumage == 0 ? 0.82 : 0.79;
+  build.lifeWeight = plumage == 0 ? 600 : 450;
+  build.flightChord = 42;
+  build.wingSwing = 58;
   build.seed = 67;
   return build;
 }
@@ -83,6 +89,10 @@ BirdBuild Grouse() {
   build.legLength = 20;
   build.featheredLegs = true;
   build.lifeSize = 0.9;
+  build.lifeWeight = 600;
+  build.flightChord = 54;
+  build.flightSpan = 1.1;
+  build.wingSwing = 48;
   return build;
 }
 
@@ -91,6 +101,7 @@ BirdBuild BlueGrouse(int plumage) {
   build.bodyDepth = 70;
   build.tailLength = 52;
   build.lifeSize = plumage == 0 ? 0.94 : 0.9;
+  build.lifeWeight = plumage == 0 ? 1150 : 850;
   build.seed = 31;
   return build;
 }
@@ -105,6 +116,9 @@ BirdBuild Ptarmigan() {
   build.wingLength = 108;
   build.legLength = 18;
   build.lifeSize = 0.8;
+  build.lifeWeight = 350;
+  build.flightChord = 50;
+  build.wingSwing = 52;
   build.seed = 43;
   return build;
 }
@@ -126,7 +140,10 @@ BirdBuild SharpTailedGrouse() {
   build.tailLength = 42;
   build.tailWidth = 14;
   build.tail = TailKind::Pointed;
+  build.flightTailLength = 1.35;
+  build.flightTailWidth = 1.3;
   build.lifeSize = 0.9;
+  build.lifeWeight = 900;
   build.seed = 71;
   return build;
 }
@@ -142,6 +159,11 @@ BirdBuild SageGrouse(int plumage) {
   build.tail = TailKind::Spiky;
   build.wingLength = 118;
   build.lifeSize = plumage == 0 ? 1.0 : 0.88;
+  build.lifeWeight = plumage == 0 ? 2600 : 1400;
+  build.flightChord = 56;
+  build.flightSpan = 1.0;
+  build.wingSwing = 40;
+  build.flightTailLength = 0.75;
   build.strutting = plumage == 0;
   build.seed = 97;
   return build;
@@ -162,6 +184,12 @@ BirdBuild Pheasant(int plumage) {
   build.wingChord = 42;
   build.legLength = 32;
   build.lifeSize = plumage == 0 ? 1.0 : 0.92;
+  build.lifeWeight = plumage == 0 ? 1250 : 950;
+  build.flightChord = 60;
+  build.flightSpan = 1.3;
+  build.wingSwing = 44;
+  build.flightTailLength = 0.6;
+  build.flightTailWidth = 1.6;
   build.seed = 101;
   return build;
 }

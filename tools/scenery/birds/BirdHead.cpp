@@ -90,9 +90,14 @@ void PaintCrestTip(cairo_t* cr, const MarkPlace& place) {
   double r = build.headRadius;
   Rgb tip = place.look.colours.crestTip;
   if (build.crest == CrestKind::Cotton) {
+    // A solid tip, a pixel or two across at the least: a soft one fades
+    // into the crest in a small picture.
     double size = build.crestSize;
-    PaintSoftPatch(cr, {-0.5 * r * size, -1.45 * r * size}, 0.6 * r * size, 0.45 * r * size, tip,
-                   1.0);
+    double pixel = place.pen.pixel;
+    EllipsePath(cr, -0.15 * r - 0.19 * r * size, -0.92 * r - 0.42 * r * size,
+                std::max(0.45 * r * size, 1.8 * pixel), std::max(0.35 * r * size, 1.5 * pixel));
+    SetColour(cr, tip);
+    cairo_fill(cr);
   } else if (build.crest == CrestKind::EarTufts) {
     PaintSoftPatch(cr, {-0.7 * r, -1.3 * r}, 0.4 * r, 0.4 * r, tip, 0.8);
   }

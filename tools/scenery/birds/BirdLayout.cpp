@@ -1,6 +1,7 @@
 #include "scenery/birds/BirdLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,8 +13,40 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 // The camera looks down on a flying bird a little, so a level wing shows.
 constexpr double kViewElevation = 28 * kDegree;
-// Wings swing from this far above level to as far below.
-constexpr double kWingSwing = 68 * kDegree;
+
+// One pose of the beating wing: its lift as a share of the species' swing
+// (1 full up, -1 full down) and how far it is spread (drawn in at the wrist
+// on the way up).
+struct WingPose {
+  double lift;
+  double span;
+};
+
+// The nine poses of one beat: down in four frames, up again in five with
+// the wing drawn in. Seen from a little above, a wing near full up or full
+// down changes its outline least for its turn, so the poses lie further
+// apart there and closer round level: the bird's outline then changes by
+// about as much from each frame to the next, and no two frames repeat.
+const std::array<WingPose, 9> kWingBeat = {{{1.0, 0.94},
+                                            {0.34, 1.0},
+                                            {-0.04, 1.0},
+                                            {-0.34, 1.0},
+                                            {-1.0, 0.98},
+                                            {-0.5, 0.86},
+                                            {-0.2, 0.82},
+                                            {0.15, 0.82},
+                                            {0.55, 0.86}}};
+
+// The pose at any phase of the beat, between the nine poses around it.
+WingPose WingPoseAt(double phase) {
+  double at = (phase - std::floor(phase)) * double(kWingBeat.size());
+  size_t index = std::min(size_t(at), kWingBeat.size() - 1);
+  double blend = at - double(index);
+  const WingPose& from = kWingBeat[index];
+  const WingPose& to = kWingBeat[(index + 1) % kWingBeat.size()];
+  return WingPose{from.lift + (to.lift - from.lift) * blend,
+                  from.span + (to.span - from.span) * blend};
+}
 
 Spot Plus(Spot a, Spot b) {
   return Spot{a.x + b.x, a.y + b.y};
@@ -81,6 +114,21 @@ double StandingTailSpread(const BirdBuild& build) {
   }
 }
 
+// In flight a long tail streams behind, a pointed one is held nearly
+// closed to its point, and the sage grouse's stiff spikes fan apart.
+double FlyingTailSpread(const BirdBuild& build) {
+  switch (build.tail) {
+    case TailKind::Long:
+      return 0.08;
+    case TailKind::Pointed:
+      return 0.3;
+    case TailKind::Spiky:
+      return 0.8;
+    default:
+      return 0.42;
+  }
+}
+
 void PlaceHead(BirdLayout& layout, const BirdBuild& build, Spot towards, double angle) {
   double length = std::hypot(towards.x, towards.y);
   layout.head = Plus(layout.neckBase, Times(towards, build.neckLength / length));
@@ -105,17 +153,16 @@ void LayOutStanding(BirdLayout& layout, const BirdBuild& build) {
 }
 
 void LayOutFlying(BirdLayout& layout, const BirdBuild& build, const BirdPainting& bird) {
-  double turn = 2 * kPi * bird.wingPhase;
-  double lift = kWingSwing * std::cos(turn);
-  // On the upstroke the wing is drawn in a little at the wrist.
-  double spanShare = 1.0 - 0.16 * std::max(0.0, -std::sin(turn));
+  WingPose pose = WingPoseAt(bird.wingPhase);
+  double lift = pose.lift * build.wingSwing * kDegree;
+  double spanShare = pose.span;
   layout.bodyAngle = -std::clamp(bird.climb, 0.0, 1.0) * 40 * kDegree;
   layout.bodyStretch = 1.12;
   layout.bodySqueeze = 0.86;
   PlaceHead(layout, build, Spot{1, -0.3}, 0.1);
   layout.head.x -= build.neckLength * 0.15;
   layout.tailAngle = kPi + 0.06;
-  layout.tailSpread = build.tail == TailKind::Long ? 0.08 : 0.42;
+  layout.tailSpread = FlyingTailSpread(build);
   layout.wingsOpen = true;
   layout.nearWing = SpreadWing(build, lift, spanShare, true);
   layout.farWing = SpreadWing(build, lift, spanShare, false);
@@ -172,13 +219,19 @@ double BodyHalfDepth(const BirdBuild& build) {
 }
 
 BirdBuild BuildForPose(BirdBuild build, BirdPose pose) {
-  double grow = pose == BirdPose::Hanging ? 1.6 : pose == BirdPose::Standing ? 1.0 : 1.1;
+  double grow = pose == BirdPose::Hanging ? 1.6 : pose == BirdPose::Standing ? 1.0 : 1.45;
   build.headRadius *= grow;
   build.billLength *= grow;
   if (pose == BirdPose::Hanging) build.neckLength *= 1.5;
-  // In the air a very long tail would shrink the rest of the bird to fit.
-  bool aloft = pose == BirdPose::Flying || pose == BirdPose::Falling;
-  if (aloft && build.tail == TailKind::Long) build.tailLength *= 0.8;
+  if (pose == BirdPose::Flying || pose == BirdPose::Falling) {
+    build.crestSize *= 1.25;
+    build.wingChord = build.flightChord;
+    build.wingLength *= build.flightSpan;
+    build.tailLength *= build.flightTailLength;
+    build.tailWidth *= build.flightTailWidth;
+    // Of a fan of stiff spikes only a few show apart in flight.
+    if (build.tail == TailKind::Spiky) build.tailFeathers = 5;
+  }
   return build;
 }
 

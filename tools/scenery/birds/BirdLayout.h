@@ -48,7 +48,8 @@ struct BirdLayout {
 double BodyHalfDepth(const BirdBuild& build);
 
 // Small pictures exaggerate the head, where most field marks are: the build
-// with the head (and bill and crest) grown for the pose.
+// with the head (and bill and crest) grown for the pose, and aloft the
+// wings and tail at their flight measures.
 BirdBuild BuildForPose(BirdBuild build, BirdPose pose);
 
 BirdLayout LayOutBird(const BirdBuild& build, const BirdPainting& bird);

@@ -37,11 +37,25 @@ struct BirdBuild {
   double crestSize = 1;    // in head radii
   double wingLength = 90;  // shoulder to tip, spread
   double wingChord = 48;   // front to back at the root
-  double legLength = 26;   // below the belly
+  // Aloft (flying or falling) the wing is held spread this broad (grouse
+  // and pheasant row on broad rounded wings, quail whirr on short narrow
+  // ones), drawn this much longer than folded (a spread wing must read in a
+  // small picture) and beats this many degrees above and below level; the
+  // tail is drawn at these shares of its length and width (a very long tail
+  // shortened so the rest of the bird keeps its size, a narrow one widened
+  // so that its bars still show).
+  double flightChord = 44;
+  double flightSpan = 1.2;
+  double wingSwing = 60;
+  double flightTailLength = 1;
+  double flightTailWidth = 1;
+  double legLength = 26;  // below the belly
   bool featheredLegs = false;
   // Share of a box the bird fills when painted to size, so that a quail and
   // a pheasant painted into equal boxes keep their size relation.
   double lifeSize = 1;
+  // Weight in life, in grams: how bulky the bird is beside the others.
+  double lifeWeight = 500;
   // Cock sage grouse stand with the spiky tail raised in a fan.
   bool strutting = false;
   // Seeds the scatter of spots and bars, the same in every pose.

@@ -29,20 +29,33 @@ uint32_t Seed(const MarkPlace& place, uint32_t part) {
   return place.look.build.seed * 31 + part;
 }
 
+void StrokeTailBand(cairo_t* cr, const MarkPlace& place, double from, double to, Rgb colour) {
+  double length = place.look.build.tailLength;
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, (to - from) * length);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_stroke(cr);
+}
+
 // A band across the whole tail at `from`..`to` of its length, leaving out
 // a wedge of `gap` radians either side of the middle.
 void TailBand(cairo_t* cr, const MarkPlace& place, double from, double to, Rgb colour,
               double gap = 0) {
-  double length = place.look.build.tailLength;
-  double middle = (from + to) / 2 * length;
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, (to - from) * length);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  double middle = (from + to) / 2 * place.look.build.tailLength;
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, middle, gap, kPi);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, middle, -kPi, -gap);
-  cairo_stroke(cr);
+  StrokeTailBand(cr, place, from, to, colour);
+}
+
+// A band across the middle of the tail only, `reach` radians either side.
+void MiddleTailBand(cairo_t* cr, const MarkPlace& place, double from, double to, Rgb colour,
+                    double reach) {
+  double middle = (from + to) / 2 * place.look.build.tailLength;
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, middle, -reach, reach);
+  StrokeTailBand(cr, place, from, to, colour);
 }
 
 // A comb of bare skin over the eye.
@@ -152,24 +165,31 @@ void RuffedBody(cairo_t* cr, const MarkPlace& place) {
              MarkStyle{HexColour(0xE8D2A8), 0.6, 1.3, 7, Seed(place, 8)}, place.pen);
 }
 
+// The ruff: a broad black bar of feathers across the side of the neck,
+// from the nape down towards the throat. Drawn as a bar at least two
+// pixels wide and a head long, so that a small picture shows a collar and
+// not a round dot, which would read as a second eye.
+void PaintRuff(cairo_t* cr, const MarkPlace& place) {
+  double r = place.look.build.headRadius;
+  bool male = IsMale(place);
+  Spot base = NeckBaseInHead(place.layout);
+  double length = std::max(std::hypot(base.x, base.y), 1e-3);
+  Spot along{base.x / length, base.y / length};
+  Spot across{-along.y, along.x};
+  if (across.x > 0) across = Spot{-across.x, -across.y};  // towards the nape
+  Spot at{base.x * 0.62, base.y * 0.62};
+  double reach = (male ? 0.95 : 0.6) * r;
+  PaintBand(cr,
+            {{at.x + across.x * reach, at.y + across.y * reach},
+             {at.x + along.x * 0.15 * r, at.y + along.y * 0.15 * r},
+             {at.x - across.x * reach * 0.6, at.y - across.y * reach * 0.6}},
+            std::max((male ? 0.42 : 0.26) * r, 2.0 * place.pen.pixel),
+            male ? kBlack : HexColour(0x3A2E26));
+}
+
 void RuffedHead(cairo_t* cr, const MarkPlace& place) {
   double r = place.look.build.headRadius;
-  Spot base = NeckBaseInHead(place.layout);
-  double size = IsMale(place) ? 0.4 : 0.24;
-  Rgb ruff = IsMale(place) ? kBlack : HexColour(0x3A2E26);
-  Spot at{base.x * 0.72, base.y * 0.72};
-  double length = std::max(std::hypot(base.x, base.y), 1e-3);
-  Spot along{base.x / length * size * r, base.y / length * size * r};
-  Spot across{-along.y, along.x};
-  // A ragged black tuft of feathers on the side of the neck.
-  PaintPatch(cr,
-             {{at.x - along.x * 1.1, at.y - along.y * 1.1},
-              {at.x + across.x * 1.2, at.y + across.y * 1.2},
-              {at.x + along.x * 0.9 + across.x * 0.8, at.y + along.y * 0.9 + across.y * 0.8},
-              {at.x + along.x * 1.3, at.y + along.y * 1.3},
-              {at.x + along.x * 0.8 - across.x * 0.9, at.y + along.y * 0.8 - across.y * 0.9},
-              {at.x - across.x * 1.1, at.y - across.y * 1.1}},
-             ruff);
+  PaintRuff(cr, place);
   PaintBand(cr, {{0.7 * r, -0.05 * r}, {0.2 * r, 0.15 * r}, {-0.4 * r, 0.05 * r}}, 0.12 * r,
             HexColour(0xE8D8B8), 0.6);
 }
@@ -226,13 +246,16 @@ void SharpTailOpenWing(cairo_t* cr, const MarkPlace& place, bool underside) {
              place.pen);
 }
 
+// Dark barred middle feathers, white outer ones: the edges stay bright
+// white under the tail's shading, as they show in flight.
 Rgb SharpTailFeather(const MarkPlace& place, double across) {
-  return std::abs(across) < 0.3 ? place.look.colours.tail : HexColour(0xEEEAE0);
+  return std::abs(across) < 0.3 ? place.look.colours.tail : HexColour(0xFCFAF4);
 }
 
 void SharpTailTail(cairo_t* cr, const MarkPlace& place) {
+  double reach = place.layout.tailSpread * 0.3 + 0.05;
   for (double at : {0.3, 0.45, 0.6, 0.75}) {
-    TailBand(cr, place, at, at + 0.04, HexColour(0xC8B48C));
+    MiddleTailBand(cr, place, at, at + 0.04, HexColour(0xC8B48C), reach);
   }
 }
 

@@ -35,13 +35,15 @@ void CockHead(cairo_t* cr, const MarkPlace& place) {
   PaintSoftPatch(cr, {base.x * 0.55, base.y * 0.55}, 1.2 * r, 1.4 * r, place.look.colours.head,
                  1.0);
   PaintSoftPatch(cr, {-0.2 * r, -0.55 * r}, 0.8 * r, 0.45 * r, HexColour(0x3A2458), 0.8);
-  Spot ring{base.x * 0.78, base.y * 0.78};
+  PaintSoftPatch(cr, {base.x * 0.97, base.y * 0.97}, 1.0 * r, 0.8 * r, place.look.colours.breast,
+                 1.0);
+  // The white ring keeps two pixels' width however small the bird, over
+  // the copper of the breast below it.
+  Spot ring{base.x * 0.72, base.y * 0.72};
   PaintBand(cr,
             {{ring.x - across.x * 1.6 * r, ring.y - across.y * 1.6 * r},
              {ring.x + across.x * 1.6 * r, ring.y + across.y * 1.6 * r}},
-            0.42 * r, HexColour(0xF4F2EA));
-  PaintSoftPatch(cr, {base.x * 0.97, base.y * 0.97}, 1.0 * r, 0.8 * r, place.look.colours.breast,
-                 1.0);
+            std::max(0.42 * r, 2.6 * place.pen.pixel), HexColour(0xF4F2EA));
   PaintPatch(cr,
              {{0.75 * r, -0.35 * r},
               {0.35 * r, -0.62 * r},
@@ -101,12 +103,16 @@ void PheasantOpenWing(cairo_t* cr, const MarkPlace& place, bool underside) {
              MarkStyle{HexColour(0x4A3828), 0.5, 0.02, 0.08, Seed(place, 7)}, place.pen);
 }
 
-// Dark bars straight across the long tail.
+// Dark bars straight across the long tail, at least two pixels wide and
+// as far apart, so that they still show as bars in a small picture.
 void PheasantTail(cairo_t* cr, const MarkPlace& place) {
   double length = place.look.build.tailLength;
   double width = place.look.build.tailWidth;
-  PaintBars(cr, Box{0.12 * length, -1.5 * width, length, 3 * width},
-            MarkStyle{HexColour(0x3A2410), 0.8, 1.0, 6.5, 0}, place.pen, std::numbers::pi / 2);
+  double pixel = place.pen.pixel;
+  MarkStyle bars{HexColour(0x3A2410), 0.9, std::max(1.0, 1.05 * pixel), std::max(6.5, 4.6 * pixel),
+                 0};
+  PaintBars(cr, Box{0.12 * length, -1.5 * width, length, 3 * width}, bars, place.pen,
+            std::numbers::pi / 2);
 }
 
 }  // namespace

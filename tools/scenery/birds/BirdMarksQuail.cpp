@@ -168,6 +168,8 @@ void ChukarHead(cairo_t* cr, const MarkPlace& place) {
               {0.2 * r, 0.85 * r},
               {0.7 * r, 0.9 * r}},
              place.look.colours.throat);
+  // The band keeps two pixels' width however small the bird: it is what
+  // tells a chukar from a grey partridge at a glance.
   PaintBand(cr,
             {{0.85 * r, -0.42 * r},
              {0.36 * r, -0.2 * r},
@@ -175,9 +177,12 @@ void ChukarHead(cairo_t* cr, const MarkPlace& place) {
              {-0.15 * r, 0.55 * r},
              {0.2 * r, 1.0 * r},
              {0.75 * r, 1.0 * r}},
-            0.22 * r, kBlack);
+            std::max(0.22 * r, 2.6 * place.pen.pixel), kBlack);
+  // The red ring round the eye only where it can be a ring.
+  double ring = 0.27 * r;
+  if (ring < 2 * place.pen.pixel) return;
   cairo_new_path(cr);
-  cairo_arc(cr, 0.36 * r, -0.2 * r, 0.27 * r, 0, 2 * kPi);
+  cairo_arc(cr, 0.36 * r, -0.2 * r, ring, 0, 2 * kPi);
   SetColour(cr, HexColour(0xD8302A));
   cairo_set_line_width(cr, std::max(0.1 * r, place.pen.pixel * 0.6));
   cairo_stroke(cr);

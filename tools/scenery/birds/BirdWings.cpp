@@ -86,11 +86,22 @@ void PaintWingMarks(cairo_t* cr, const MarkPlace& place, const WingSpread& wing)
   cairo_restore(cr);
 }
 
+// How much of the body's shadow (or of the dark lines between feathers) a
+// wing takes: a white wing must still read as white in a small picture, or
+// a ptarmigan loses its mark whenever its far wing is raised. Wings of
+// every other colour take all of it.
+double ShadeOn(const BirdColours& colours, double shade) {
+  Rgb wing = colours.wing;
+  double lightness = (wing.red + wing.green + wing.blue) / 3;
+  return shade * std::clamp(1 - 2.5 * (lightness - 0.6), 0.25, 1.0);
+}
+
 // Coverts and flight feathers in their colours, the pale underside when it
 // faces the viewer, all darker on the far wing in the body's shadow.
 void PaintWingColours(cairo_t* cr, const MarkPlace& place, const WingSpread& wing) {
   const BirdColours& colours = place.look.colours;
-  SetColour(cr, Darker(wing.underside ? colours.underwing : colours.wing, wing.shade));
+  Rgb surface = wing.underside ? colours.underwing : colours.wing;
+  SetColour(cr, Darker(surface, ShadeOn(colours, wing.shade)));
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
@@ -98,7 +109,7 @@ void PaintWingColours(cairo_t* cr, const MarkPlace& place, const WingSpread& win
   FlightFeathersPath(cr, wing);
   Rgb flight =
       wing.underside ? MixColours(colours.flight, colours.underwing, 0.45) : colours.flight;
-  SetColour(cr, Darker(flight, wing.shade));
+  SetColour(cr, Darker(flight, ShadeOn(colours, wing.shade)));
   cairo_fill(cr);
   PaintWingMarks(cr, place, wing);
   cairo_restore(cr);
@@ -120,10 +131,10 @@ void PaintOpenWing(cairo_t* cr, const MarkPlace& place, const WingSpread& wing) 
   PaintWingColours(cr, place, wing);
   cairo_new_path(cr);
   FeatherLinesPath(cr, wing);
-  StrokeInnerLine(cr, place.pen, 0.4);
+  StrokeInnerLine(cr, place.pen, ShadeOn(place.look.colours, 0.4));
   cairo_new_path(cr);
   WingOutlinePath(cr, wing);
-  ShadeFlat(cr, 0.7);
+  ShadeFlat(cr, ShadeOn(place.look.colours, 0.7));
   cairo_new_path(cr);
 }
 

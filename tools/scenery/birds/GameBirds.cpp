@@ -152,13 +152,19 @@ struct Placing {
   double outlinePixels = 1;
 };
 
+// A bird's units are hundredths of its body's length.
+double ScaleOf(const BirdBuild& build, const BirdPainting& bird, double fitted) {
+  if (bird.bodyLength > 0) return std::min(fitted, bird.bodyLength / 100);
+  return bird.lifeSize ? fitted * build.lifeSize : fitted;
+}
+
 Placing PlaceInBox(const BirdBuild& build, const BirdPainting& bird, double x, double y,
                    double width, double height) {
   Placing placing;
   placing.outlinePixels = OutlinePixels(width, height);
   double room = 2 * (placing.outlinePixels + 0.5);
   placing.fit = FitBird(build, bird, width - room, height - room);
-  if (bird.lifeSize) placing.fit.scale *= build.lifeSize;
+  placing.fit.scale = ScaleOf(build, bird, placing.fit.scale);
   placing.anchor = Spot{x + width / 2, y + height / 2};
   if (bird.pose == BirdPose::Standing) {
     // Standing birds stand on the box's bottom edge.

@@ -20,11 +20,15 @@ struct BirdPainting {
   int plumage = 0;
   BirdPose pose = BirdPose::Standing;
   bool facingRight = true;
-  // Flying: 0 wings full up, 0.5 full down, back up towards 1 (the nine
+  // Flying: 0 wings full up, 4/9 full down, back up towards 1 (the nine
   // frames of a wing beat sample it). Falling: 0..1 turns the bird once.
   double wingPhase = 0;
   // Flying only: how steeply the bird climbs, 0 level .. 1 steep.
   double climb = 0;
+  // When above 0, the bird is painted with its body (breast to rump,
+  // without head or tail) this many pixels long, centred in the box, and
+  // made smaller only where it would not fit the box.
+  double bodyLength = 0;
   // When set, smaller species fill less of the box (a quail about three
   // quarters of what a pheasant or sage grouse does), so birds painted into
   // equal boxes keep their size relations; when clear, every bird fills it.
