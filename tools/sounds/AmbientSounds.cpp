@@ -10,12 +10,12 @@
 #include "Envelopes.h"
 #include "FieldSoundSets.h"
 #include "Filters.h"
+#include "LevelledWav.h"
 #include "Oscillators.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
 #include "SweptFilter.h"
-#include "WavWriter.h"
 
 namespace {
 
@@ -133,8 +133,7 @@ Sound DistantCrow(Random& random) {
 
 bool WriteAmbient(Sound sound, const char* name, const std::filesystem::path& outputDir) {
   FadeEdges(sound, 0.005, 0.08);
-  NormalisePeak(sound, kAmbientPeak);
-  return WriteWav(sound, AudioFile(outputDir, name));
+  return WriteLevelled(sound, kAmbientLoudness, AudioFile(outputDir, name));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "ContentFiles.h"
 #include "FieldSoundSets.h"
 #include "Footsteps.h"
+#include "LevelledWav.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
-#include "WavWriter.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ Sound WalkingLoop(int habitat, Random& random) {
     double foot = (step % 2 == 0 ? 1.0 : kTrailingFoot) * NextBetween(random, 0.88, 1.0);
     MixInto(loop, Footfall(habitat, step, random), at, foot);
   }
-  NormalisePeak(loop, kStepPeak);
   return loop;
 }
 
@@ -44,7 +43,9 @@ bool MakeWalkingLoops(const std::filesystem::path& outputDir) {
     std::string name = "w";
     name += std::to_string(habitat);
     name += ".wav";
-    made = WriteWav(WalkingLoop(habitat, random), AudioFile(outputDir, name.c_str())) && made;
+    made = WriteLevelled(WalkingLoop(habitat, random), kStepLoudness,
+                         AudioFile(outputDir, name.c_str())) &&
+           made;
   }
   return made;
 }
