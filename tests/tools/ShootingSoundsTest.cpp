@@ -100,7 +100,11 @@ Periodicity Modulation(const std::vector<double>& samples) {
   return best;
 }
 
+// How alike one beat is to the next: a whirr needs more than the floor; a
+// machine, every stroke alike and on time, reaches the ceiling, a bird whose
+// beats vary in strength, shape and timing and pause for glides does not.
 constexpr double kWingbeatStrength = 0.35;
+constexpr double kMachineStrength = 0.65;
 
 TEST(ShootingSounds, EveryFileIsMonoSixteenBitPcmAt22050) {
   for (const std::string& name : ShootingSoundNames()) {
@@ -166,36 +170,65 @@ TEST(ShootingSounds, FlushesBurstUpAtOnceAndFadeAway) {
   }
 }
 
-TEST(ShootingSounds, FlushesWhirrAtTheWingbeatRate) {
+TEST(ShootingSounds, FlushesWhirrAtTheWingbeatRateButNotLikeAMachine) {
   for (const char* name : {"f1.wav", "f2.wav"}) {
     const Periodicity wings = Modulation(LoadAudio(name).samples);
     EXPECT_GE(wings.rate, 15.0) << name;
     EXPECT_LE(wings.rate, 25.0) << name;
     EXPECT_GT(wings.strength, kWingbeatStrength) << name;
+    EXPECT_LT(wings.strength, kMachineStrength) << name;
   }
 }
 
+// Noise beating `rate` times a second (none if 0), each beat a little early
+// or late by up to `wobble` of a beat, fading as a flush does.
+std::vector<double> BeatingNoise(double rate, double wobble) {
+  std::mt19937 engine(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<double> samples(SampleAt(1.0));
+  double phase = 0.0;
+  double beatRate = rate;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    phase += beatRate / kRate;
+    if (phase >= 1.0) {
+      phase -= 1.0;
+      beatRate = rate * (1.0 + wobble * (2.0 * unit(engine) - 1.0));
+    }
+    const double beat = rate > 0.0 ? 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase) : 1.0;
+    samples[i] = (2.0 * unit(engine) - 1.0) * std::exp(-time / 0.4) * beat;
+  }
+  return samples;
+}
+
 // The measure above finds a beat where there is one and none in plain
-// fading noise, so the flush check cannot pass on any noise at all.
-TEST(ShootingSounds, WingbeatMeasureTellsBeatingFromSteadyNoise) {
+// fading noise, so the flush check cannot pass on any noise at all; and a
+// machine's beat, every stroke alike and on time, stands out above the
+// ceiling a bird's stays under.
+TEST(ShootingSounds, WingbeatMeasureTellsBeatingFromSteadyNoiseAndFromAMachine) {
   struct Case {
     double beatRate;  // 0 for none
+    double wobble;
     bool beating;
+    bool machine;
   };
-  for (const Case& test : {Case{20.0, true}, Case{0.0, false}}) {
-    std::mt19937 engine(7);
-    std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    std::vector<double> samples(SampleAt(1.0));
-    for (size_t i = 0; i < samples.size(); ++i) {
-      double time = static_cast<double>(i) / kRate;
-      double beat = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * test.beatRate * time);
-      samples[i] = noise(engine) * std::exp(-time / 0.4) * (test.beatRate > 0.0 ? beat : 1.0);
-    }
-    const Periodicity found = Modulation(samples);
+  for (const Case& test :
+       {Case{20.0, 0.0, true, true}, Case{20.0, 0.04, true, true}, Case{0.0, 0.0, false, false}}) {
+    const Periodicity found = Modulation(BeatingNoise(test.beatRate, test.wobble));
     EXPECT_EQ(found.strength > kWingbeatStrength, test.beating) << test.beatRate;
+    EXPECT_EQ(found.strength >= kMachineStrength, test.machine) << test.beatRate;
     if (test.beating) {
       EXPECT_NEAR(found.rate, test.beatRate, 1.0);
     }
+  }
+}
+
+// Wings beating close by push air as well as hiss: a thrum below 500 Hz.
+TEST(ShootingSounds, FlushesThrumBelowTheirHiss) {
+  for (const char* name : {"f1.wav", "f2.wav"}) {
+    const std::vector<double> samples = LoadAudio(name).samples;
+    EXPECT_GE(BandShare(samples, 0.0, 500.0), 0.15) << name;
+    EXPECT_GE(BandShare(samples, 500.0, 5000.0), 0.5) << name << " lost its hiss";
   }
 }
 

@@ -56,15 +56,16 @@ Sound SmallFlush() {
   return Flush({{0.0, 19.5, 0.95, 1.0, 3800.0, 3201}, {0.13, 21.5, 0.85, 0.6, 3500.0, 3202}});
 }
 
-// A covey: birds going up one on another's heels, each at its own rate.
+// A covey: birds going up one on another's heels, each at its own rate but
+// all near twenty beats a second, so their whirrs run into one.
 Sound BigFlush() {
   return Flush({{0.0, 18.5, 1.4, 1.0, 3800.0, 3211},
-                {0.05, 21.0, 1.3, 0.8, 3600.0, 3212},
-                {0.11, 17.0, 1.45, 0.85, 3900.0, 3213},
-                {0.17, 23.0, 1.2, 0.7, 3400.0, 3214},
+                {0.05, 20.0, 1.3, 0.8, 3600.0, 3212},
+                {0.11, 19.0, 1.45, 0.85, 3900.0, 3213},
+                {0.17, 21.0, 1.2, 0.7, 3400.0, 3214},
                 {0.24, 19.5, 1.35, 0.75, 3700.0, 3215},
-                {0.31, 16.0, 1.3, 0.6, 3500.0, 3216},
-                {0.4, 22.0, 1.2, 0.55, 3600.0, 3217}});
+                {0.31, 18.0, 1.3, 0.6, 3500.0, 3216},
+                {0.4, 20.5, 1.2, 0.55, 3600.0, 3217}});
 }
 
 // A pump's hammer, then the slide shifting on its bars with a rattle; an
