@@ -294,6 +294,48 @@ TEST(DogWhistleFiles, EnergyLiesMostlyInTheWhistleBand) {
   }
 }
 
+// Wind through grass is a dark rush: most of it below 500 Hz, rolling off
+// above, and next to nothing left up where a hiss would be.
+TEST(AmbientSoundFiles, WindRollsOffAbove500Hz) {
+  const std::vector<double> wind = ReadWav("am2.wav").samples;
+  EXPECT_GE(BandShare(wind, 0.0, 500.0), 0.75);
+  EXPECT_LE(Decibels(std::sqrt(BandShare(wind, 1000.0, 2000.0))),
+            Decibels(std::sqrt(BandShare(wind, 250.0, 500.0))) - 10.0);
+  EXPECT_LE(BandShare(wind, 2000.0, kRate / 2.0), 0.02);
+}
+
+// Gusts: swells of the level that rise at least `depth` dB from the lull
+// before them and fall as far again.
+int Gusts(const std::vector<double>& levels, double depth) {
+  int gusts = 0;
+  bool rising = true;
+  double lull = Decibels(levels.front());
+  double crest = lull;
+  for (double level : levels) {
+    const double decibels = Decibels(level);
+    if (rising) {
+      lull = std::min(lull, decibels);
+      if (decibels >= lull + depth) {
+        rising = false;
+        crest = decibels;
+      }
+    } else {
+      crest = std::max(crest, decibels);
+      if (decibels <= crest - depth) {
+        ++gusts;
+        rising = true;
+        lull = decibels;
+      }
+    }
+  }
+  return gusts;
+}
+
+TEST(AmbientSoundFiles, WindBlowsInSlowGusts) {
+  const std::vector<double> levels = Envelope(ReadWav("am2.wav").samples, kRate / 10);
+  EXPECT_GE(Gusts(levels, 6.0), 3);
+}
+
 TEST(AmbientSoundFiles, SongFallsAndWindSwellsAndDies) {
   const Wav song = ReadWav("am1.wav");
   const std::vector<Blast> notes = Blasts(song.samples);
