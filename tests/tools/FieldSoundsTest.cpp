@@ -186,6 +186,47 @@ TEST(WalkingLoopFiles, GroundsThatCrunchStrikeSharplyAndCoverSwishesIn) {
   }
 }
 
+// The weight of a step: a good share of each loop's energy lies at
+// 250-1000 Hz, where a boot meets the ground, not only in a crackle above
+// and a thump below.
+TEST(WalkingLoopFiles, StepsHaveBodyAt250To1000Hz) {
+  for (int habitat = 1; habitat <= 4; ++habitat) {
+    SCOPED_TRACE(habitat);
+    EXPECT_GE(BandShare(ReadWav(Numbered("w", habitat)).samples, 250.0, 1000.0), 0.2);
+  }
+}
+
+// Between the steps the ground is faintly heard, never digital silence:
+// the quietest hundredths of a second sit well above nothing but far under
+// the steps.
+TEST(WalkingLoopFiles, AFaintBedOfTheGroundLiesBetweenSteps) {
+  for (int habitat = 1; habitat <= 4; ++habitat) {
+    SCOPED_TRACE(habitat);
+    const std::vector<double> levels =
+        Envelope(ReadWav(Numbered("w", habitat)).samples, kRate / 100);
+    const double floor = Decibels(Percentile(levels, 0.05));
+    const double steps = Decibels(Percentile(levels, 0.95));
+    EXPECT_GE(floor, -70.0);
+    EXPECT_LE(floor, steps - 20.0);
+  }
+}
+
+// Gravel crunches brightest, grass swishes lower, brush rustles lower
+// still and the leaf litter and duff under trees are darkest: each ground
+// a colour of its own, not only a shape of its own.
+TEST(WalkingLoopFiles, EachGroundHasItsOwnColour) {
+  const int brightestFirst[] = {1, 2, 3, 4};
+  double brighter = 0.0;
+  for (int habitat : brightestFirst) {
+    SCOPED_TRACE(habitat);
+    const double centroid = Centroid(ReadWav(Numbered("w", habitat)).samples);
+    if (brighter > 0.0) {
+      EXPECT_GE(brighter / centroid, 1.2);
+    }
+    brighter = centroid;
+  }
+}
+
 // Whistle blasts: runs of 10 ms frames louder than half the loudest frame.
 struct Blast {
   size_t first;  // sample index
