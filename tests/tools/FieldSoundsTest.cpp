@@ -1,70 +1,34 @@
 // The field's sounds as the content generator writes them: the walking
 // loops audio/w1..w4.wav, the whistled dog commands dc0..dc4.wav and the
-// ambient sounds am1..am3.wav. Each is a game WAV at its kind's level that
-// starts and ends in silence; the loops step at a walker's pace and join
-// seamlessly, and every command whistles its own pattern in the whistle band.
+// ambient sounds am1..am3.wav. Each is a game WAV that starts and ends in
+// silence (its loudness is held by the plan's own test); the loops step at a
+// walker's pace with body, over a faint bed of their ground, each ground its
+// own colour, and join seamlessly; every command whistles its own pattern in
+// the whistle band; the wind is a dark rush in slow gusts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessTest.h"
+#include "tools/SoundMeasures.h"
 
 namespace {
 
-constexpr int kRate = 22050;
+using measure::BandShare;
+using measure::Centroid;
+using measure::Decibels;
+using measure::kRate;
+using measure::Percentile;
+using measure::Wav;
 
-struct Wav {
-  int format = 0;
-  int channels = 0;
-  int sampleRate = 0;
-  int bitsPerSample = 0;
-  std::vector<double> samples;  // -1..1
-};
-
-uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-  return value;
-}
-
-void ReadFormat(const std::string& bytes, size_t at, Wav& wav) {
-  wav.format = static_cast<int>(LittleEndian(bytes, at, 2));
-  wav.channels = static_cast<int>(LittleEndian(bytes, at + 2, 2));
-  wav.sampleRate = static_cast<int>(LittleEndian(bytes, at + 4, 4));
-  wav.bitsPerSample = static_cast<int>(LittleEndian(bytes, at + 14, 2));
-}
-
-void ReadSamples(const std::string& bytes, size_t at, size_t size, Wav& wav) {
-  for (size_t offset = 0; offset + 1 < size; offset += 2) {
-    auto value = static_cast<int16_t>(LittleEndian(bytes, at + offset, 2));
-    wav.samples.push_back(value / 32768.0);
-  }
-}
-
-// Walks the RIFF chunks; a file that is not a WAV comes back with format 0.
+// The build's sound `name`.
 Wav ReadWav(const std::string& name) {
-  std::ifstream in(BuildDirectory() / "audio" / name, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Wav wav;
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-    return wav;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const size_t size = LittleEndian(bytes, at + 4, 4);
-    if (at + 8 + size > bytes.size()) return Wav{};
-    if (id == "fmt ") ReadFormat(bytes, at + 8, wav);
-    if (id == "data") ReadSamples(bytes, at + 8, size, wav);
-    at += 8 + size + size % 2;
-  }
-  return wav;
+  return measure::LoadAudio(name);
 }
 
 double Seconds(const Wav& wav) {
@@ -80,13 +44,7 @@ double Peak(const std::vector<double>& samples, size_t from, size_t to) {
 
 // Root-mean-square level in frames of `frame` samples.
 std::vector<double> Envelope(const std::vector<double>& samples, size_t frame) {
-  std::vector<double> levels;
-  for (size_t start = 0; start + frame <= samples.size(); start += frame) {
-    double sum = 0.0;
-    for (size_t i = start; i < start + frame; ++i) sum += samples[i] * samples[i];
-    levels.push_back(std::sqrt(sum / frame));
-  }
-  return levels;
+  return measure::FrameLevels(samples, static_cast<double>(frame) / kRate);
 }
 
 std::string Numbered(const char* stem, int number) {
@@ -98,7 +56,6 @@ std::string Numbered(const char* stem, int number) {
 
 struct Expected {
   std::string name;
-  double peak;  // the level the kit balances this kind of sound at
   double shortest;
   double longest;
 };
@@ -106,15 +63,15 @@ struct Expected {
 std::vector<Expected> FieldSoundFiles() {
   std::vector<Expected> files;
   for (int habitat = 1; habitat <= 4; ++habitat)
-    files.push_back({Numbered("w", habitat), 0.5, 2.2, 4.5});
+    files.push_back({Numbered("w", habitat), 2.2, 4.5});
   const double commandLengths[][2] = {{0.8, 1.2}, {0.4, 0.7}, {0.6, 1.0}, {0.5, 0.9}, {0.4, 0.7}};
   for (int command = 0; command <= 4; ++command)
     files.push_back(
-        {Numbered("dc", command), 0.72, commandLengths[command][0], commandLengths[command][1]});
+        {Numbered("dc", command), commandLengths[command][0], commandLengths[command][1]});
   const double ambientLengths[][2] = {{1.2, 2.5}, {3.0, 4.0}, {1.5, 3.0}};
   for (int ambient = 1; ambient <= 3; ++ambient)
-    files.push_back({Numbered("am", ambient), 0.35, ambientLengths[ambient - 1][0],
-                     ambientLengths[ambient - 1][1]});
+    files.push_back(
+        {Numbered("am", ambient), ambientLengths[ambient - 1][0], ambientLengths[ambient - 1][1]});
   return files;
 }
 
@@ -124,19 +81,19 @@ TEST(FieldSoundFiles, EveryFileIsAGameWavOfItsLength) {
     const Wav wav = ReadWav(expected.name);
     EXPECT_EQ(wav.format, 1);
     EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.sampleRate, kRate);
-    EXPECT_EQ(wav.bitsPerSample, 16);
+    EXPECT_EQ(wav.rate, kRate);
+    EXPECT_EQ(wav.bits, 16);
     EXPECT_GE(Seconds(wav), expected.shortest);
     EXPECT_LE(Seconds(wav), expected.longest);
   }
 }
 
-TEST(FieldSoundFiles, EveryFilePeaksAtItsKindsLevelAndStartsAndEndsSilent) {
+TEST(FieldSoundFiles, EveryFilePeaksBelowFullScaleAndStartsAndEndsSilent) {
   for (const Expected& expected : FieldSoundFiles()) {
     SCOPED_TRACE(expected.name);
     const Wav wav = ReadWav(expected.name);
     ASSERT_GT(wav.samples.size(), 200u);
-    EXPECT_NEAR(Peak(wav.samples, 0, wav.samples.size()), expected.peak, 0.01);
+    EXPECT_LT(Peak(wav.samples, 0, wav.samples.size()), 0.95);
     EXPECT_EQ(wav.samples.front(), 0.0);
     EXPECT_EQ(wav.samples.back(), 0.0);
     // Faded in and out, never a jump at either end.
@@ -226,6 +183,47 @@ TEST(WalkingLoopFiles, GroundsThatCrunchStrikeSharplyAndCoverSwishesIn) {
     const double rise = MedianRise(loop.samples, StepPeriod(loop.samples));
     EXPECT_GE(rise, ground.shortestRise);
     EXPECT_LE(rise, ground.longestRise);
+  }
+}
+
+// The weight of a step: a good share of each loop's energy lies at
+// 250-1000 Hz, where a boot meets the ground, not only in a crackle above
+// and a thump below.
+TEST(WalkingLoopFiles, StepsHaveBodyAt250To1000Hz) {
+  for (int habitat = 1; habitat <= 4; ++habitat) {
+    SCOPED_TRACE(habitat);
+    EXPECT_GE(BandShare(ReadWav(Numbered("w", habitat)).samples, 250.0, 1000.0), 0.2);
+  }
+}
+
+// Between the steps the ground is faintly heard, never digital silence:
+// the quietest hundredths of a second sit well above nothing but far under
+// the steps.
+TEST(WalkingLoopFiles, AFaintBedOfTheGroundLiesBetweenSteps) {
+  for (int habitat = 1; habitat <= 4; ++habitat) {
+    SCOPED_TRACE(habitat);
+    const std::vector<double> levels =
+        Envelope(ReadWav(Numbered("w", habitat)).samples, kRate / 100);
+    const double floor = Decibels(Percentile(levels, 0.05));
+    const double steps = Decibels(Percentile(levels, 0.95));
+    EXPECT_GE(floor, -70.0);
+    EXPECT_LE(floor, steps - 20.0);
+  }
+}
+
+// Gravel crunches brightest, grass swishes lower, brush rustles lower
+// still and the leaf litter and duff under trees are darkest: each ground
+// a colour of its own, not only a shape of its own.
+TEST(WalkingLoopFiles, EachGroundHasItsOwnColour) {
+  const int brightestFirst[] = {1, 2, 3, 4};
+  double brighter = 0.0;
+  for (int habitat : brightestFirst) {
+    SCOPED_TRACE(habitat);
+    const double centroid = Centroid(ReadWav(Numbered("w", habitat)).samples);
+    if (brighter > 0.0) {
+      EXPECT_GE(brighter / centroid, 1.2);
+    }
+    brighter = centroid;
   }
 }
 
@@ -330,41 +328,53 @@ TEST(DogWhistleFiles, FlushIsTwoSharplyRisingBlasts) {
     EXPECT_GT(EndPitch(flush.samples, blast), 1.15 * OnsetPitch(flush.samples, blast));
 }
 
-// The share of a sound's energy between `low` and `high` Hz, from the
-// spectra of Hann-windowed frames.
-double BandShare(const std::vector<double>& samples, double low, double high) {
-  constexpr size_t kWindow = 512;
-  std::vector<double> cosines(kWindow);
-  std::vector<double> sines(kWindow);
-  for (size_t i = 0; i < kWindow; ++i) {
-    cosines[i] = std::cos(2.0 * std::numbers::pi * i / kWindow);
-    sines[i] = std::sin(2.0 * std::numbers::pi * i / kWindow);
-  }
-  double inBand = 0.0;
-  double total = 0.0;
-  for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
-    for (size_t bin = 1; bin < kWindow / 2; ++bin) {
-      double re = 0.0;
-      double im = 0.0;
-      for (size_t i = 0; i < kWindow; ++i) {
-        const double windowed = samples[start + i] * (0.5 - 0.5 * cosines[i]);
-        re += windowed * cosines[(bin * i) % kWindow];
-        im += windowed * sines[(bin * i) % kWindow];
-      }
-      const double power = re * re + im * im;
-      const double frequency = static_cast<double>(bin) * kRate / kWindow;
-      total += power;
-      if (frequency >= low && frequency <= high) inBand += power;
-    }
-  }
-  return total > 0.0 ? inBand / total : 0.0;
-}
-
 TEST(DogWhistleFiles, EnergyLiesMostlyInTheWhistleBand) {
   for (int command = 0; command <= 4; ++command) {
     SCOPED_TRACE(command);
     EXPECT_GE(BandShare(ReadWav(Numbered("dc", command)).samples, 1500.0, 4000.0), 0.85);
   }
+}
+
+// Wind through grass is a dark rush: most of it below 500 Hz, rolling off
+// above, and next to nothing left up where a hiss would be.
+TEST(AmbientSoundFiles, WindRollsOffAbove500Hz) {
+  const std::vector<double> wind = ReadWav("am2.wav").samples;
+  EXPECT_GE(BandShare(wind, 0.0, 500.0), 0.75);
+  EXPECT_LE(Decibels(std::sqrt(BandShare(wind, 1000.0, 2000.0))),
+            Decibels(std::sqrt(BandShare(wind, 250.0, 500.0))) - 10.0);
+  EXPECT_LE(BandShare(wind, 2000.0, kRate / 2.0), 0.02);
+}
+
+// Gusts: swells of the level that rise at least `depth` dB from the lull
+// before them and fall as far again.
+int Gusts(const std::vector<double>& levels, double depth) {
+  int gusts = 0;
+  bool rising = true;
+  double lull = Decibels(levels.front());
+  double crest = lull;
+  for (double level : levels) {
+    const double decibels = Decibels(level);
+    if (rising) {
+      lull = std::min(lull, decibels);
+      if (decibels >= lull + depth) {
+        rising = false;
+        crest = decibels;
+      }
+    } else {
+      crest = std::max(crest, decibels);
+      if (decibels <= crest - depth) {
+        ++gusts;
+        rising = true;
+        lull = decibels;
+      }
+    }
+  }
+  return gusts;
+}
+
+TEST(AmbientSoundFiles, WindBlowsInSlowGusts) {
+  const std::vector<double> levels = Envelope(ReadWav("am2.wav").samples, kRate / 10);
+  EXPECT_GE(Gusts(levels, 6.0), 3);
 }
 
 TEST(AmbientSoundFiles, SongFallsAndWindSwellsAndDies) {

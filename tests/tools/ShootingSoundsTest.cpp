@@ -1,70 +1,33 @@
 // The shooting scene's sounds as the generator writes them: the covey's
 // flush, each gun's shot and each gun's empty click are game WAV files with
-// the length, level and shape the scene relies on.
+// the length, loudness, colour and shape the scene relies on.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessTest.h"
+#include "tools/SoundMeasures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRate = 22050;
-
-struct Wav {
-  int format = 0;
-  int channels = 0;
-  int rate = 0;
-  int bits = 0;
-  std::vector<double> samples;  // -1..1
-
-  double Seconds() const { return static_cast<double>(samples.size()) / kRate; }
-};
-
-uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-  return value;
-}
-
-void ReadSamples(const std::string& bytes, size_t at, size_t size, Wav& wav) {
-  for (size_t i = 0; i + 1 < size; i += 2) {
-    auto value = static_cast<int16_t>(LittleEndian(bytes, at + i, 2));
-    wav.samples.push_back(value / 32768.0);
-  }
-}
-
-// Walks the RIFF chunks; a file that is not RIFF/WAVE comes back empty.
-Wav ReadWav(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Wav wav;
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-    return wav;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    std::string id = bytes.substr(at, 4);
-    size_t size = std::min<size_t>(LittleEndian(bytes, at + 4, 4), bytes.size() - at - 8);
-    if (id == "fmt " && size >= 16) {
-      wav.format = static_cast<int>(LittleEndian(bytes, at + 8, 2));
-      wav.channels = static_cast<int>(LittleEndian(bytes, at + 10, 2));
-      wav.rate = static_cast<int>(LittleEndian(bytes, at + 12, 4));
-      wav.bits = static_cast<int>(LittleEndian(bytes, at + 22, 2));
-    } else if (id == "data") {
-      ReadSamples(bytes, at + 8, size, wav);
-    }
-    at += 8 + size + (size % 2);
-  }
-  return wav;
-}
+using measure::BandShare;
+using measure::FrameLevels;
+using measure::kRate;
+using measure::LoadAudio;
+using measure::LoudestMoment;
+using measure::Opening;
+using measure::Peak;
+using measure::PeakSeconds;
+using measure::Rms;
+using measure::SampleAt;
+using measure::Span;
+using measure::Wav;
 
 // Built piece by piece: GCC 12 warns falsely about operator+ chains here.
 std::string NumberedName(char kind, int gun) {
@@ -91,59 +54,12 @@ std::vector<std::string> ShootingSoundNames() {
   return names;
 }
 
-Wav Load(const std::string& name) {
-  return ReadWav(BuildDirectory() / "audio" / name);
-}
-
-size_t SampleAt(double seconds) {
-  return static_cast<size_t>(std::lround(seconds * kRate));
-}
-
-// The samples [begin, end), clipped to the sound.
-std::vector<double> Span(const std::vector<double>& samples, double begin, double end) {
-  size_t first = std::min(SampleAt(begin), samples.size());
-  size_t last = std::clamp(SampleAt(end), first, samples.size());
-  return {samples.begin() + static_cast<std::ptrdiff_t>(first),
-          samples.begin() + static_cast<std::ptrdiff_t>(last)};
-}
-
-double Peak(const std::vector<double>& samples) {
-  double peak = 0.0;
-  for (double sample : samples) peak = std::max(peak, std::abs(sample));
-  return peak;
-}
-
-double PeakSeconds(const std::vector<double>& samples) {
-  auto loudest = std::max_element(samples.begin(), samples.end(),
-                                  [](double a, double b) { return std::abs(a) < std::abs(b); });
-  return static_cast<double>(loudest - samples.begin()) / kRate;
-}
-
-double Rms(const std::vector<double>& samples) {
-  if (samples.empty()) return 0.0;
-  double sum = 0.0;
-  for (double sample : samples) sum += sample * sample;
-  return std::sqrt(sum / static_cast<double>(samples.size()));
-}
-
 // Sign changes per second: rises with the pitch of a noise.
 double ZeroCrossingRate(const std::vector<double>& samples) {
   int crossings = 0;
   for (size_t i = 1; i < samples.size(); ++i)
     if ((samples[i - 1] < 0.0) != (samples[i] < 0.0)) ++crossings;
   return crossings * static_cast<double>(kRate) / static_cast<double>(samples.size());
-}
-
-// RMS in consecutive frames of `frameSeconds`.
-std::vector<double> Envelope(const std::vector<double>& samples, double frameSeconds) {
-  size_t frame = std::max<size_t>(1, SampleAt(frameSeconds));
-  std::vector<double> envelope;
-  for (size_t at = 0; at + frame <= samples.size(); at += frame) {
-    std::vector<double> part(samples.begin() + static_cast<std::ptrdiff_t>(at),
-                             samples.begin() + static_cast<std::ptrdiff_t>(at + frame));
-    envelope.push_back(Rms(part));
-  }
-  return envelope;
 }
 
 struct Periodicity {
@@ -184,11 +100,15 @@ Periodicity Modulation(const std::vector<double>& samples) {
   return best;
 }
 
+// How alike one beat is to the next: a whirr needs more than the floor; a
+// machine, every stroke alike and on time, reaches the ceiling, a bird whose
+// beats vary in strength, shape and timing and pause for glides does not.
 constexpr double kWingbeatStrength = 0.35;
+constexpr double kMachineStrength = 0.65;
 
 TEST(ShootingSounds, EveryFileIsMonoSixteenBitPcmAt22050) {
   for (const std::string& name : ShootingSoundNames()) {
-    const Wav wav = Load(name);
+    const Wav wav = LoadAudio(name);
     EXPECT_EQ(wav.format, 1) << name;
     EXPECT_EQ(wav.channels, 1) << name;
     EXPECT_EQ(wav.rate, kRate) << name;
@@ -200,7 +120,7 @@ TEST(ShootingSounds, EveryFileIsMonoSixteenBitPcmAt22050) {
 TEST(ShootingSounds, EveryFileStartsAndEndsAtZeroBelowFullScale) {
   constexpr double kOneStep = 1.0 / 32768.0;
   for (const std::string& name : ShootingSoundNames()) {
-    const Wav wav = Load(name);
+    const Wav wav = LoadAudio(name);
     ASSERT_FALSE(wav.samples.empty()) << name;
     EXPECT_LE(std::abs(wav.samples.front()), kOneStep) << name;
     EXPECT_LE(std::abs(wav.samples.back()), kOneStep) << name;
@@ -222,23 +142,23 @@ TEST(ShootingSounds, LengthsFitTheirUse) {
     ranges.push_back({Click(gun), 0.02, 0.08});
   }
   for (const LengthRange& range : ranges) {
-    const double seconds = Load(range.name).Seconds();
+    const double seconds = LoadAudio(range.name).Seconds();
     EXPECT_GE(seconds, range.shortest) << range.name;
     EXPECT_LT(seconds, range.longest) << range.name;
   }
 }
 
 TEST(ShootingSounds, BigCoveyFlushesLongerAndLouderThanOneOrTwoBirds) {
-  const Wav small = Load("f1.wav");
-  const Wav big = Load("f2.wav");
+  const Wav small = LoadAudio("f1.wav");
+  const Wav big = LoadAudio("f2.wav");
   EXPECT_GT(big.Seconds(), small.Seconds());
-  EXPECT_GT(Peak(big.samples), Peak(small.samples));
+  EXPECT_GT(LoudestMoment(big.samples), LoudestMoment(small.samples));
   EXPECT_GT(Rms(big.samples), Rms(small.samples));
 }
 
 TEST(ShootingSounds, FlushesBurstUpAtOnceAndFadeAway) {
   for (const char* name : {"f1.wav", "f2.wav"}) {
-    const std::vector<double> envelope = Envelope(Load(name).samples, 0.002);
+    const std::vector<double> envelope = FrameLevels(LoadAudio(name).samples, 0.002);
     ASSERT_GT(envelope.size(), 100u) << name;
     const double loudest = *std::max_element(envelope.begin(), envelope.end());
     auto firstLoud = std::find_if(envelope.begin(), envelope.end(),
@@ -250,72 +170,102 @@ TEST(ShootingSounds, FlushesBurstUpAtOnceAndFadeAway) {
   }
 }
 
-TEST(ShootingSounds, FlushesWhirrAtTheWingbeatRate) {
+TEST(ShootingSounds, FlushesWhirrAtTheWingbeatRateButNotLikeAMachine) {
   for (const char* name : {"f1.wav", "f2.wav"}) {
-    const Periodicity wings = Modulation(Load(name).samples);
+    const Periodicity wings = Modulation(LoadAudio(name).samples);
     EXPECT_GE(wings.rate, 15.0) << name;
     EXPECT_LE(wings.rate, 25.0) << name;
     EXPECT_GT(wings.strength, kWingbeatStrength) << name;
+    EXPECT_LT(wings.strength, kMachineStrength) << name;
   }
 }
 
+// Noise beating `rate` times a second (none if 0), each beat a little early
+// or late by up to `wobble` of a beat, fading as a flush does.
+std::vector<double> BeatingNoise(double rate, double wobble) {
+  std::mt19937 engine(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<double> samples(SampleAt(1.0));
+  double phase = 0.0;
+  double beatRate = rate;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    phase += beatRate / kRate;
+    if (phase >= 1.0) {
+      phase -= 1.0;
+      beatRate = rate * (1.0 + wobble * (2.0 * unit(engine) - 1.0));
+    }
+    const double beat = rate > 0.0 ? 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase) : 1.0;
+    samples[i] = (2.0 * unit(engine) - 1.0) * std::exp(-time / 0.4) * beat;
+  }
+  return samples;
+}
+
 // The measure above finds a beat where there is one and none in plain
-// fading noise, so the flush check cannot pass on any noise at all.
-TEST(ShootingSounds, WingbeatMeasureTellsBeatingFromSteadyNoise) {
+// fading noise, so the flush check cannot pass on any noise at all; and a
+// machine's beat, every stroke alike and on time, stands out above the
+// ceiling a bird's stays under.
+TEST(ShootingSounds, WingbeatMeasureTellsBeatingFromSteadyNoiseAndFromAMachine) {
   struct Case {
     double beatRate;  // 0 for none
+    double wobble;
     bool beating;
+    bool machine;
   };
-  for (const Case& test : {Case{20.0, true}, Case{0.0, false}}) {
-    std::mt19937 engine(7);
-    std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    std::vector<double> samples(SampleAt(1.0));
-    for (size_t i = 0; i < samples.size(); ++i) {
-      double time = static_cast<double>(i) / kRate;
-      double beat = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * test.beatRate * time);
-      samples[i] = noise(engine) * std::exp(-time / 0.4) * (test.beatRate > 0.0 ? beat : 1.0);
-    }
-    const Periodicity found = Modulation(samples);
+  for (const Case& test :
+       {Case{20.0, 0.0, true, true}, Case{20.0, 0.04, true, true}, Case{0.0, 0.0, false, false}}) {
+    const Periodicity found = Modulation(BeatingNoise(test.beatRate, test.wobble));
     EXPECT_EQ(found.strength > kWingbeatStrength, test.beating) << test.beatRate;
+    EXPECT_EQ(found.strength >= kMachineStrength, test.machine) << test.beatRate;
     if (test.beating) {
       EXPECT_NEAR(found.rate, test.beatRate, 1.0);
     }
   }
 }
 
-TEST(ShootingSounds, ShotsCrackAtOnceAndDieAwayWithinTheirLength) {
-  for (int gun = 1; gun <= 6; ++gun) {
-    const Wav shot = Load(Shot(gun));
-    const double peak = Peak(shot.samples);
-    EXPECT_LT(PeakSeconds(shot.samples), 0.005) << Shot(gun);
-    // Still a roar, not a bare click, a twentieth of a second on...
-    EXPECT_GT(Rms(Span(shot.samples, 0.05, 0.1)), 0.05 * peak) << Shot(gun);
-    // ...and the echoes have died away before the end.
-    const double end = shot.Seconds();
-    EXPECT_LT(Rms(Span(shot.samples, end - 0.15, end)), 0.01 * peak) << Shot(gun);
+// Wings beating close by push air as well as hiss: a thrum below 500 Hz.
+TEST(ShootingSounds, FlushesThrumBelowTheirHiss) {
+  for (const char* name : {"f1.wav", "f2.wav"}) {
+    const std::vector<double> samples = LoadAudio(name).samples;
+    EXPECT_GE(BandShare(samples, 0.0, 500.0), 0.15) << name;
+    EXPECT_GE(BandShare(samples, 500.0, 5000.0), 0.5) << name << " lost its hiss";
   }
 }
 
-// Guns 1 to 5 go from the 12 gauge to the .410: each a little quieter in
-// peak and in body, and higher-pitched.
+// A shot cracks: in its first 20 ms a good share of the energy lies at
+// 2-5 kHz, where the ear is keenest, and some above 3 kHz lasts on into the
+// roar, so no gun thumps like a door.
+TEST(ShootingSounds, ShotsCrackBrightlyBeforeTheRoar) {
+  for (int gun = 1; gun <= 6; ++gun) {
+    const std::vector<double> samples = LoadAudio(Shot(gun)).samples;
+    const std::vector<double> crack = Opening(samples, 0.02);
+    EXPECT_GE(BandShare(crack, 2000.0, 5000.0), 0.2) << Shot(gun);
+    EXPECT_GE(BandShare(crack, 3000.0, kRate / 2.0), 0.1) << Shot(gun);
+    EXPECT_GE(BandShare(samples, 3000.0, kRate / 2.0), 0.03) << Shot(gun);
+  }
+}
+
+// Guns 1 to 5 go from the 12 gauge to the .410: each a little quieter to
+// the ear and in body, and higher-pitched.
 TEST(ShootingSounds, ShotsGetLighterFromTwelveGaugeToFourTen) {
   for (int gun = 2; gun <= 5; ++gun) {
-    const Wav heavier = Load(Shot(gun - 1));
-    const Wav lighter = Load(Shot(gun));
+    const Wav heavier = LoadAudio(Shot(gun - 1));
+    const Wav lighter = LoadAudio(Shot(gun));
     const std::vector<double> heavierBody = Span(heavier.samples, 0.0, 0.2);
     const std::vector<double> lighterBody = Span(lighter.samples, 0.0, 0.2);
-    EXPECT_GE(Peak(heavier.samples), Peak(lighter.samples)) << Shot(gun);
+    EXPECT_GT(LoudestMoment(heavier.samples), LoudestMoment(lighter.samples)) << Shot(gun);
     EXPECT_GT(Rms(heavierBody), Rms(lighterBody)) << Shot(gun);
     EXPECT_LT(ZeroCrossingRate(heavierBody), ZeroCrossingRate(lighterBody)) << Shot(gun);
   }
 }
 
 TEST(ShootingSounds, TwelveGaugeIsTheLoudestSoundOfTheGame) {
-  const double twelve = Peak(Load(Shot(1)).samples);
+  const double twelve = LoudestMoment(LoadAudio(Shot(1)).samples);
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(BuildDirectory() / "audio")) {
     if (entry.path().extension() != ".wav") continue;
-    EXPECT_LE(Peak(ReadWav(entry.path()).samples), twelve) << entry.path().filename();
+    EXPECT_LE(LoudestMoment(measure::ReadWav(entry.path()).samples), twelve)
+        << entry.path().filename();
     ++compared;
   }
   EXPECT_GT(compared, 1);
@@ -324,9 +274,9 @@ TEST(ShootingSounds, TwelveGaugeIsTheLoudestSoundOfTheGame) {
 // A click is a hard tick, a moment's quiet, then a second tick.
 TEST(ShootingSounds, ClicksAreTwoTicks) {
   for (int gun = 1; gun <= 6; ++gun) {
-    const Wav click = Load(Click(gun));
+    const Wav click = LoadAudio(Click(gun));
     EXPECT_LT(PeakSeconds(click.samples), 0.005) << Click(gun);
-    const std::vector<double> envelope = Envelope(click.samples, 0.002);
+    const std::vector<double> envelope = FrameLevels(click.samples, 0.002);
     ASSERT_GT(envelope.size(), 3u) << Click(gun);
     auto strike = std::max_element(envelope.begin(), envelope.begin() + 3);
     const double first = *strike;

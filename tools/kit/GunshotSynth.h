@@ -9,6 +9,8 @@
 
 struct GunshotVoice {
   double crackLength;    // seconds of the blast's pressure wave
+  double crackPitch;     // Hz, the middle of the crack's bright burst
+  double crackDecay;     // seconds, time constant of that burst
   double roarCutoff;     // Hz, the low-pass on the roar just after the blast
   double blastDecay;     // seconds, time constant of the first loud burst
   double charge;         // how hard the roar is driven: more powder, denser

@@ -1,6 +1,7 @@
-// Game birds bursting from cover: each wing beat is a puff of band-limited
-// noise, so a bird whirrs at its wingbeat rate, loud at first and duller and
-// fainter as it flies off.
+// Game birds bursting from cover: each wing beat is a puff of feather hiss
+// over a low thrum of shoved air, so a bird whirrs at its wingbeat rate,
+// hardest and fastest as it climbs out, then in uneven bursts between short
+// glides, duller and fainter as it flies off.
 #pragma once
 
 #include <cstdint>

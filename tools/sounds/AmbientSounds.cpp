@@ -10,12 +10,12 @@
 #include "Envelopes.h"
 #include "FieldSoundSets.h"
 #include "Filters.h"
+#include "LevelledWav.h"
 #include "Oscillators.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
 #include "SweptFilter.h"
-#include "WavWriter.h"
 
 namespace {
 
@@ -68,25 +68,38 @@ double Bump(double time, double centre, double width) {
   return std::exp(-distance * distance);
 }
 
-// How hard the wind blows: a main gust and a smaller one after it.
-double GustStrength(double time) {
-  return 0.12 + Bump(time, 1.3, 0.55) + 0.6 * Bump(time, 2.6, 0.4);
+// How hard the wind blows: slow gusts a second or so apart, the strongest
+// in the middle, over a restless breath that never quite settles.
+double GustStrength(double time, double wander) {
+  return 0.1 + 0.7 * Bump(time, 0.8, 0.28) + Bump(time, 1.75, 0.35) + 0.75 * Bump(time, 2.8, 0.3) +
+         0.08 * wander;
 }
 
-// A low rush of air that opens up as the gust builds, and the hiss of
-// tossing grass blades riding on top of it.
+// Wind heard in open grass: a soft roar of moving air, dark above 500 Hz,
+// opening up a little as each gust builds, with the grass's rustle low
+// under it rather than a hiss on top.
 Sound GrassWind(Random& random) {
   Sound wind = MakeSilence(3.6);
   Biquad rush;
-  Biquad blades;
+  Biquad rushSteeper;
+  Biquad rustle;
+  OnePole rumbleCut;
+  OnePole slow;
   OnePole toss;
   for (size_t i = 0; i < wind.samples.size(); ++i) {
-    double gust = GustStrength(SampleTime(static_cast<int>(i)));
-    Retune(rush, MakeLowPassBiquad(250.0 + 700.0 * gust, 0.7));
-    Retune(blades, MakeBandPassBiquad(2000.0 + 2500.0 * gust, 0.7));
-    double flutter = std::clamp(0.7 + 6.0 * LowPass(toss, WhiteNoise(random), 12.0), 0.2, 1.4);
-    double hiss = Filter(blades, WhiteNoise(random)) * std::pow(gust, 1.5) * flutter;
-    wind.samples[i] = Filter(rush, WhiteNoise(random)) * gust * 0.8 + hiss * 0.6;
+    double wander = std::clamp(40.0 * LowPass(slow, WhiteNoise(random), 0.8), -1.0, 1.0);
+    double gust = std::max(0.0, GustStrength(SampleTime(static_cast<int>(i)), wander));
+    if (i % 16 == 0) {
+      Biquad tuning = MakeLowPassBiquad(280.0 + 260.0 * gust, 0.6);
+      Retune(rush, tuning);
+      Retune(rushSteeper, tuning);
+      Retune(rustle, MakeBandPassBiquad(700.0 + 300.0 * gust, 1.2));
+    }
+    double flutter = std::clamp(0.7 + 6.0 * LowPass(toss, WhiteNoise(random), 6.0), 0.3, 1.3);
+    // Nothing much below 90 Hz: wind in grass is a rush, not a rumble.
+    double air = Filter(rushSteeper, Filter(rush, HighPass(rumbleCut, WhiteNoise(random), 90.0)));
+    double grass = Filter(rustle, WhiteNoise(random)) * gust * flutter;
+    wind.samples[i] = (air + 0.12 * grass) * gust;
   }
   FadeEdges(wind, 0.4, 0.6);
   return wind;
@@ -133,8 +146,7 @@ Sound DistantCrow(Random& random) {
 
 bool WriteAmbient(Sound sound, const char* name, const std::filesystem::path& outputDir) {
   FadeEdges(sound, 0.005, 0.08);
-  NormalisePeak(sound, kAmbientPeak);
-  return WriteWav(sound, AudioFile(outputDir, name));
+  return WriteLevelled(sound, kAmbientLoudness, AudioFile(outputDir, name));
 }
 
 }  // namespace

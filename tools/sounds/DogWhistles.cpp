@@ -6,10 +6,10 @@
 
 #include "ContentFiles.h"
 #include "FieldSoundSets.h"
+#include "LevelledWav.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
-#include "WavWriter.h"
 #include "Whistles.h"
 
 namespace {
@@ -78,7 +78,6 @@ Sound Whistled(const std::vector<TimedBlast>& blasts, Random& random) {
   // Heard outdoors: a short bloom from the ground and the nearby cover.
   Sound outdoors = AddOpenAirReflections(call, 0.013, 0.14);
   FadeEdges(outdoors, 0.002, 0.01);
-  NormalisePeak(outdoors, kCallPeak);
   return outdoors;
 }
 
@@ -94,7 +93,9 @@ bool MakeDogWhistles(const std::filesystem::path& outputDir) {
     std::string name = "dc";
     name += std::to_string(command);
     name += ".wav";
-    made = WriteWav(Whistled(calls[command], random), AudioFile(outputDir, name.c_str())) && made;
+    made = WriteLevelled(Whistled(calls[command], random), kWhistleLoudness,
+                         AudioFile(outputDir, name.c_str())) &&
+           made;
   }
   return made;
 }

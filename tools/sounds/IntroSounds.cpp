@@ -10,11 +10,11 @@
 #include "ContentGroups.h"
 #include "Envelopes.h"
 #include "Filters.h"
+#include "LevelledWav.h"
 #include "Oscillators.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
-#include "WavWriter.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ bool MakeIntroCall(const std::filesystem::path& outputDir) {
   Sound shot = DistantShot(random);
   MixInto(intro, shot, 1.5, 0.55);
   FadeEdges(intro, 0.005, 0.25);
-  NormalisePeak(intro, kIntroPeak);
-  return WriteWav(intro, AudioFile(outputDir, "db1.wav"));
+  return WriteLevelled(intro, kIntroLoudness, AudioFile(outputDir, "db1.wav"));
 }
 
 // A boot settling into grass: a muffled low thump, a woody knock and a
@@ -105,8 +104,7 @@ bool MakeSettleStep(const std::filesystem::path& outputDir) {
     step.samples[i] = LowPass(muffle, low + wood + grass, 2400.0);
   }
   FadeEdges(step, 0.002, 0.08);
-  NormalisePeak(step, kStepPeak);
-  return WriteWav(step, AudioFile(outputDir, "wdead.wav"));
+  return WriteLevelled(step, kStepLoudness, AudioFile(outputDir, "wdead.wav"));
 }
 
 }  // namespace

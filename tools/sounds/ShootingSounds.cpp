@@ -8,9 +8,9 @@
 #include "ContentFiles.h"
 #include "ContentGroups.h"
 #include "GunshotSynth.h"
+#include "LevelledWav.h"
 #include "Sound.h"
 #include "SoundLevels.h"
-#include "WavWriter.h"
 #include "WingWhirr.h"
 #include "scenery/guns/GunDesigns.h"
 
@@ -18,26 +18,18 @@ namespace {
 
 constexpr int kGunCount = 6;
 
-// A big covey is louder than one or two birds; clicks sit well below shots.
-constexpr double kSmallFlushPeak = 0.82 * kCallPeak;
-constexpr double kBigFlushPeak = kCallPeak;
-constexpr double kClickPeak = kStepPeak;
-
 // Heavy to light, then the double: the 12 gauge's deep boom down to the
 // .410's thin crack; the double close to a 12 but with its barrels' ring.
-// The peaks fall with the gauge, all above every other sound of the game.
-// Columns: crack, roar cutoff, blast decay, charge, roar decay, boom, boom
-// weight, ring, echo delay, length, seed.
+// Columns: crack, crack pitch, crack decay, roar cutoff, blast decay,
+// charge, roar decay, boom, boom weight, ring, echo delay, length, seed.
 const GunshotVoice kShots[kGunCount] = {
-    {0.0026, 1300.0, 0.035, 7.0, 0.11, 55.0, 0.8, 0.0, 0.29, 1.2, 3101},
-    {0.0023, 1600.0, 0.028, 6.0, 0.10, 63.0, 0.7, 0.0, 0.31, 1.15, 3102},
-    {0.0020, 1850.0, 0.022, 5.0, 0.09, 74.0, 0.55, 0.0, 0.27, 1.05, 3103},
-    {0.0017, 2300.0, 0.017, 4.0, 0.075, 88.0, 0.4, 0.0, 0.30, 1.0, 3104},
-    {0.0014, 2500.0, 0.009, 3.0, 0.065, 108.0, 0.25, 0.0, 0.28, 0.95, 3105},
-    {0.0024, 1450.0, 0.032, 6.5, 0.105, 58.0, 0.75, 1650.0, 0.33, 1.2, 3106},
+    {0.0026, 2700.0, 0.007, 1300.0, 0.035, 9.0, 0.11, 55.0, 0.65, 0.0, 0.29, 1.2, 3101},
+    {0.0023, 2950.0, 0.0065, 1600.0, 0.028, 6.0, 0.10, 63.0, 0.7, 0.0, 0.31, 1.15, 3102},
+    {0.0020, 3200.0, 0.006, 1850.0, 0.022, 5.0, 0.09, 74.0, 0.55, 0.0, 0.27, 1.05, 3103},
+    {0.0017, 3500.0, 0.0055, 2300.0, 0.017, 4.0, 0.075, 88.0, 0.4, 0.0, 0.30, 1.0, 3104},
+    {0.0014, 3900.0, 0.005, 2500.0, 0.009, 3.0, 0.065, 108.0, 0.25, 0.0, 0.28, 0.95, 3105},
+    {0.0024, 2800.0, 0.007, 1450.0, 0.032, 10.0, 0.105, 58.0, 0.6, 1650.0, 0.33, 1.2, 3106},
 };
-const double kShotPeaks[kGunCount] = {kShotPeak,        0.965 * kShotPeak, 0.93 * kShotPeak,
-                                      0.89 * kShotPeak, 0.84 * kShotPeak,  0.98 * kShotPeak};
 
 // Heavier guns have heavier parts, which ring lower.
 const double kPartScale[kGunCount] = {0.9, 0.95, 1.0, 1.07, 1.14, 0.96};
@@ -46,10 +38,9 @@ std::string NumberedName(char kind, int gun) {
   return std::string(1, kind) + std::to_string(gun) + ".wav";
 }
 
-bool WriteLevelled(Sound sound, double peak, const std::filesystem::path& outputDir,
-                   const std::string& name) {
-  NormalisePeak(sound, peak);
-  return WriteWav(sound, AudioFile(outputDir, name.c_str()));
+bool WriteAudio(const Sound& sound, double loudness, const std::filesystem::path& outputDir,
+                const std::string& name) {
+  return WriteLevelled(sound, loudness, AudioFile(outputDir, name.c_str()));
 }
 
 Sound Flush(const std::vector<Wingbeats>& birds) {
@@ -65,15 +56,16 @@ Sound SmallFlush() {
   return Flush({{0.0, 19.5, 0.95, 1.0, 3800.0, 3201}, {0.13, 21.5, 0.85, 0.6, 3500.0, 3202}});
 }
 
-// A covey: birds going up one on another's heels, each at its own rate.
+// A covey: birds going up one on another's heels, each at its own rate but
+// all near twenty beats a second, so their whirrs run into one.
 Sound BigFlush() {
   return Flush({{0.0, 18.5, 1.4, 1.0, 3800.0, 3211},
-                {0.05, 21.0, 1.3, 0.8, 3600.0, 3212},
-                {0.11, 17.0, 1.45, 0.85, 3900.0, 3213},
-                {0.17, 23.0, 1.2, 0.7, 3400.0, 3214},
+                {0.05, 20.0, 1.3, 0.8, 3600.0, 3212},
+                {0.11, 19.0, 1.45, 0.85, 3900.0, 3213},
+                {0.17, 21.0, 1.2, 0.7, 3400.0, 3214},
                 {0.24, 19.5, 1.35, 0.75, 3700.0, 3215},
-                {0.31, 16.0, 1.3, 0.6, 3500.0, 3216},
-                {0.4, 22.0, 1.2, 0.55, 3600.0, 3217}});
+                {0.31, 18.0, 1.3, 0.6, 3500.0, 3216},
+                {0.4, 20.5, 1.2, 0.55, 3600.0, 3217}});
 }
 
 // A pump's hammer, then the slide shifting on its bars with a rattle; an
@@ -88,7 +80,7 @@ ActionClickVoice ClickVoice(int gun) {
           {0.0, 2400.0 * scale, 0.006, 1.0}, {0.028, 1300.0 * scale, 0.008, 0.6}, 2, 0.07, seed};
     case GunAction::SemiAutomatic:
       return {
-          {0.0, 3100.0 * scale, 0.004, 1.0}, {0.016, 4200.0 * scale, 0.014, 0.45}, 0, 0.055, seed};
+          {0.0, 3100.0 * scale, 0.0055, 1.0}, {0.016, 4200.0 * scale, 0.014, 0.5}, 0, 0.055, seed};
     case GunAction::Double:
       break;
   }
@@ -98,14 +90,14 @@ ActionClickVoice ClickVoice(int gun) {
 }  // namespace
 
 bool MakeShootingSounds(const std::filesystem::path& outputDir) {
-  bool made = WriteLevelled(SmallFlush(), kSmallFlushPeak, outputDir, "f1.wav");
-  made = WriteLevelled(BigFlush(), kBigFlushPeak, outputDir, "f2.wav") && made;
+  bool made = WriteAudio(SmallFlush(), kSmallFlushLoudness, outputDir, "f1.wav");
+  made = WriteAudio(BigFlush(), kBigFlushLoudness, outputDir, "f2.wav") && made;
   for (int gun = 1; gun <= kGunCount; ++gun) {
-    made = WriteLevelled(SynthesiseGunshot(kShots[gun - 1]), kShotPeaks[gun - 1], outputDir,
-                         NumberedName('s', gun)) &&
+    made = WriteAudio(SynthesiseGunshot(kShots[gun - 1]), kShotLoudness[gun - 1], outputDir,
+                      NumberedName('s', gun)) &&
            made;
-    made = WriteLevelled(SynthesiseActionClick(ClickVoice(gun)), kClickPeak, outputDir,
-                         NumberedName('k', gun)) &&
+    made = WriteAudio(SynthesiseActionClick(ClickVoice(gun)), kClickLoudness, outputDir,
+                      NumberedName('k', gun)) &&
            made;
   }
   return made;

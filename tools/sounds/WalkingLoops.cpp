@@ -1,15 +1,18 @@
 // The hunter's walking sounds: each loop is a whole number of footfalls at
 // a walker's pace, every footfall inside its own share of the loop, so the
 // loop point falls in the quiet between two steps and repeats seamlessly.
+#include <cmath>
 #include <string>
 
 #include "ContentFiles.h"
 #include "FieldSoundSets.h"
 #include "Footsteps.h"
+#include "GroundBed.h"
+#include "LevelledWav.h"
+#include "Loudness.h"
 #include "Random.h"
 #include "Sound.h"
 #include "SoundLevels.h"
-#include "WavWriter.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ constexpr int kStepsPerLoop = 6;
 constexpr double kLeadIn = 0.03;
 // The trailing foot lands a little lighter.
 constexpr double kTrailingFoot = 0.86;
+// The ground's own faint sound lies this many dB under the steps' loudest
+// moment: heard in the gaps, never over a footfall.
+constexpr double kBedBelowSteps = 30.0;
 
 Sound WalkingLoop(int habitat, Random& random) {
   const int share = SampleCount(1.0 / kStepsPerSecond);
@@ -30,7 +36,9 @@ Sound WalkingLoop(int habitat, Random& random) {
     double foot = (step % 2 == 0 ? 1.0 : kTrailingFoot) * NextBetween(random, 0.88, 1.0);
     MixInto(loop, Footfall(habitat, step, random), at, foot);
   }
-  NormalisePeak(loop, kStepPeak);
+  const double bedLevel = std::pow(10.0, (LoudestMoment(loop) - kBedBelowSteps) / 20.0);
+  MixInto(loop, GroundBed(habitat, static_cast<int>(loop.samples.size()), bedLevel, random), 0.0,
+          1.0);
   return loop;
 }
 
@@ -44,7 +52,9 @@ bool MakeWalkingLoops(const std::filesystem::path& outputDir) {
     std::string name = "w";
     name += std::to_string(habitat);
     name += ".wav";
-    made = WriteWav(WalkingLoop(habitat, random), AudioFile(outputDir, name.c_str())) && made;
+    made = WriteLevelled(WalkingLoop(habitat, random), kStepLoudness,
+                         AudioFile(outputDir, name.c_str())) &&
+           made;
   }
   return made;
 }
