@@ -1,7 +1,7 @@
 // The three areas' tile sheets as the content generator writes them: ground
 // tiles that join without seams whatever lies beside them, show no grid and
 // round off their corners, and cover sprites whose masks cut them out
-// cleanly.
+// cleanly; nothing in them wears the hunter's blaze orange.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -390,6 +390,44 @@ TEST(TileSheetsTest, CoverSpritesAreCleanOpenCutOuts) {
       double share = static_cast<double>(covered) / (kSprite * kSprite);
       EXPECT_GT(share, 0.05);
       EXPECT_LT(share, 0.70);
+    }
+  });
+}
+
+// The hunter's blaze orange: a bright, strongly saturated orange, hue 12 to
+// 32 degrees, as his vest and cap show it in the light.
+bool IsBlazeOrange(Rgb colour) {
+  int high = std::max({colour.red, colour.green, colour.blue});
+  int low = std::min({colour.red, colour.green, colour.blue});
+  if (high < 0.7 * 255 || high - low < 0.7 * high || colour.red != high) return false;
+  double hue = 60.0 * (colour.green - colour.blue) / double(high - low);
+  return hue >= 12.0 && hue <= 32.0;
+}
+
+int BlazeOrangePixels(const Picture& picture, int left, int top, int width, int height) {
+  int count = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) count += IsBlazeOrange(At(picture, x, y)) ? 1 : 0;
+  return count;
+}
+
+// Blaze orange is how the player finds the hunter on the field at a glance:
+// no ground tile and no cover sprite of any area shows it in more than a
+// handful of pixels, while the hunter wears it in hundreds.
+TEST(TileSheetsTest, OnlyTheHunterWearsBlazeOrange) {
+  constexpr int kHandful = 8;
+  const std::optional<Picture> hunter = BuiltPicture("art/hs01.bmp");
+  ASSERT_TRUE(hunter);
+  EXPECT_GT(BlazeOrangePixels(*hunter, 0, 0, 400, 400), 1000) << "the hunter's own sheet";
+  ForEachSheet([&](const std::string& area, const Picture& sheet) {
+    for (int terrain = 0; terrain < tiles::kTerrains; ++terrain) {
+      EXPECT_LE(BlazeOrangePixels(sheet, 0, kTile * terrain, tiles::kSheetWidth, kTile), kHandful)
+          << area << ", terrain " << terrain;
+    }
+    for (int sprite = 1; sprite <= kSprites; ++sprite) {
+      EXPECT_LE(BlazeOrangePixels(sheet, kSprite * (sprite - 1), kSpriteImageTop, kSprite, kSprite),
+                kHandful)
+          << area << ", sprite " << sprite;
     }
   });
 }

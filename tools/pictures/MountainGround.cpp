@@ -21,7 +21,8 @@ constexpr TuftStyle kMeadowGrass{
 constexpr TuftStyle kShortGrass{
     HexColour(0x5A6A2A), HexColour(0xBAB868), 3.5, 7, 0.7, HexColour(0xE0D890), 0.1, 0.2};
 constexpr FoliageColours kWillow{HexColour(0x3A4A2A), HexColour(0x92A070)};
-constexpr FoliageColours kServiceberry{HexColour(0x7A2E16), HexColour(0xE08A38)};
+// Huckleberry in its autumn crimson, the shrub layer's fall colour.
+constexpr FoliageColours kHuckleberry{HexColour(0x4E1420), HexColour(0xA8303E)};
 constexpr FoliageColours kSpruceSeedling{HexColour(0x142A1C), HexColour(0x3E6044)};
 constexpr FoliageColours kMoss{HexColour(0x2E4020), HexColour(0x6A8240)};
 constexpr Rgb kAster = HexColour(0xA888D0);
@@ -125,12 +126,12 @@ TerrainLook Shrubs() {
                                       [](cairo_t* cr, Random& random) {
                                         PaintGrassTufts(cr, kWhole, 5, kMeadowGrass, random);
                                         PaintLeafClumps(cr, kWhole, 8, 3.8, kWillow, random);
-                                        PaintLeafClumps(cr, kWhole, 2, 3.2, kServiceberry, random);
+                                        PaintLeafClumps(cr, kWhole, 2, 3.2, kHuckleberry, random);
                                       });
   look.layer.seed = 2401;
   look.layer.marks = {
       [](cairo_t* cr, Random& random) {
-        PaintLeafClumps(cr, kInside, 2, 3.5, kServiceberry, random);
+        PaintLeafClumps(cr, kInside, 2, 3.5, kHuckleberry, random);
       },
       [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 3.8, kWillow, random); },
       [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 2, kMeadowGrass, random); },
@@ -156,7 +157,7 @@ TerrainLook ForestFloor() {
       },
       [](cairo_t* cr, Random& random) {
         PaintLeafClumps(cr, kInside, 2, 4.0, kMoss, random);
-        PaintSpecks(cr, kInside, 3, HexColour(0xC84A2A), 0.8, random);
+        PaintSpecks(cr, kInside, 3, HexColour(0xB02A34), 0.8, random);
       },
       [](cairo_t* cr, Random& random) {
         PaintLeafClumps(cr, kInside, 1, 4.0, kSpruceSeedling, random);

@@ -26,7 +26,8 @@ constexpr TuftStyle kBluestem{
 constexpr TuftStyle kShortGrass{
     HexColour(0x6A6A30), HexColour(0xB8B070), 3.5, 7, 0.7, HexColour(0xD8C890), 0.1, 0.2};
 constexpr FoliageColours kSage{HexColour(0x56604E), HexColour(0xBAC2AA)};
-constexpr FoliageColours kPlum{HexColour(0x5A2A1A), HexColour(0xD07A38)};
+// Wild plum in the wine red of its autumn leaves.
+constexpr FoliageColours kPlum{HexColour(0x4A1628), HexColour(0xA83C56)};
 constexpr FoliageColours kPlumGreen{HexColour(0x2E3A1C), HexColour(0x7A8A44)};
 constexpr FoliageColours kKochia{HexColour(0x4A5A24), HexColour(0x9AAA4A)};
 constexpr TuftStyle kFoxtail{
