@@ -1,11 +1,12 @@
 // How much of a ground tile a terrain covers, given the tile's shape: which
 // of its four neighbours share its terrain (the edge mask) and which corners
 // are cut (both sides beside the corner share the terrain but the cell
-// diagonally beyond does not), as bits of TileSides.h. Towards a neighbour of the same
-// terrain the terrain runs on to the edge; towards other ground it fades out
-// before the edge along an irregular line, so the tile's border there is
-// plain base ground and joins anything; round a cut corner it rounds off
-// the same way, so the inner corners of a terrain's outline are round too.
+// diagonally beyond does not), as bits of TileSides.h. Towards a neighbour
+// of the same terrain the terrain runs on to the edge; towards other ground
+// it fades out before the edge along an irregular line, so the tile's
+// border there is plain base ground and joins anything; round a cut corner
+// it rounds off the same way, so the inner corners of a terrain's outline
+// are round too.
 #pragma once
 
 #include <cstdint>

@@ -19,14 +19,16 @@
 struct CornerTextures {
   // The texture of each corner colour, repeating every tile.
   std::array<Image, 2> textures;
-  // Their average colour, about which the blends keep the textures' contrast.
+  // The average colour of colour 0's texture, about which the blends keep
+  // the textures' contrast.
   Rgb mean;
 };
 
 CornerTextures MakeCornerTextures(Image colourZero, Image colourOne);
 
-// The tile for `cornerColours` (the corners with colour 1) with `inside` (a texture of the same
-// kind, repeating every tile) in its middle. Where two textures pass into each other the blend
-// keeps their contrast, so passages look no flatter than the textures themselves. The two outer
-// pixels along every edge are the edge's own texture.
+// The tile for `cornerColours` (the corners with colour 1) with `inside` (a
+// texture of the same kind, repeating every tile) in its middle. Where two
+// textures pass into each other the blend keeps their contrast, so passages
+// look no flatter than the textures themselves. The two outer pixels along
+// every edge are the edge's own texture.
 Image JoinCorners(const CornerTextures& corners, int cornerColours, cairo_surface_t* inside);

@@ -15,7 +15,8 @@
 //                                then of corner colours
 //                columns 63..93  the 31 shapes with cut corners, in order of
 //                                edge mask, then of cut corners
-//   y 288..383 cover sprites, 96 x 96 images: sprite k (1..10) at x = 96 (k - 1)
+//   y 288..383 cover sprites, 96 x 96 images: sprite k (1..10) at
+//              x = 96 (k - 1)
 //   y 384..479 their masks (black where the sprite is, white elsewhere)
 // Corner colours (TileCorners.h) let neighbouring tiles join without a
 // border that every tile shares and that would repeat as a grid: the map

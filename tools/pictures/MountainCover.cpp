@@ -1,6 +1,7 @@
 // Area 2's cover sprites: willow, meadow grass, huckleberry in its autumn
-// crimson (no orange: blaze orange is the hunter's), a willow thicket, a clump of golden aspens, a
-// spruce, granite boulders and talus, sedges by the creek and a stump with a fallen log.
+// crimson (no orange: blaze orange is the hunter's), a willow thicket, a
+// clump of golden aspens, a spruce, granite boulders and talus, sedges by
+// the creek and a stump with a fallen log.
 #include "TileAreas.h"
 #include "scenery/land/Rocks.h"
 #include "scenery/topdown/TopDownFeatures.h"

@@ -1,7 +1,7 @@
 // The ground tiles of an area's tile sheet. Every area has one base ground
-// whose tiles all share their border, so plain ground joins anywhere; every
-// other terrain is a layer over it that runs on across the edges it shares
-// with the same terrain and fades back to base ground before the others.
+// whose tiles join wherever their corner colours agree; every other terrain
+// is a layer over it that runs on across the edges it shares with the same
+// terrain and fades back to base ground before the others.
 #pragma once
 
 #include <array>
