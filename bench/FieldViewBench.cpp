@@ -28,7 +28,7 @@ std::unique_ptr<GameState> HuntingState() {
   auto game = std::make_unique<GameState>();
   game->picWork = PatternSurface(kWorkSize, kWorkSize);
   game->picPlay = PatternSurface(640, 480);
-  game->picTile = PatternSurface(1024, 480);
+  game->picTile = PatternSurface(3008, 480);
   game->picSprites = PatternSurface(784, 896);
   game->picAlpha = PatternSurface(640, 348);
   game->HunterX = game->HunterY = kHunterTile;
@@ -49,7 +49,7 @@ void LaySyntheticMap(GameState& game, int percent) {
     for (int y = kMapMin; y <= kMapMax; ++y) {
       const uint32_t hash = uint32_t(x + 20) * 73856093u ^ uint32_t(y + 20) * 19349663u;
       MapCell& cell = game.FieldMap(x, y);
-      cell.SheetX = int16_t(32 * (hash % 32));
+      cell.SheetX = int16_t(32 * (hash % 94));
       cell.SheetY = int16_t(32 * ((hash >> 5) % 9));
       cell.Overlay = int16_t((hash >> 10) % 100 < uint32_t(percent) ? 1 + (hash >> 17) % 10 : 0);
     }

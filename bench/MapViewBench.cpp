@@ -23,12 +23,12 @@ std::unique_ptr<GameState> MapViewState() {
   auto game = std::make_unique<GameState>();
   game->picWork = PatternSurface(544, 544);
   game->picPlay = PatternSurface(640, 480);
-  game->picTile = PatternSurface(1024, 480);
+  game->picTile = PatternSurface(3008, 480);
   for (int x = 1; x <= kMapCells; ++x) {
     for (int y = 1; y <= kMapCells; ++y) {
       const uint32_t hash = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u;
       MapCell& cell = game->FieldMap(x, y);
-      cell.SheetX = int16_t(32 * (hash % 32));
+      cell.SheetX = int16_t(32 * (hash % 94));
       cell.SheetY = int16_t(32 * ((hash >> 5) % 9));
     }
   }

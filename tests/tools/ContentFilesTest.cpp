@@ -41,7 +41,7 @@ std::vector<PictureSize> ExpectedPictures() {
         {"art/ifd0" + std::to_string(dog) + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }
   for (int area = 1; area <= 3; ++area) {
-    pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 1024, 480});
+    pictures.push_back({"art/ts0" + std::to_string(area) + ".bmp", 3008, 480});
   }
   for (int dog = 1; dog <= 4; ++dog) {
     pictures.push_back({"art/hs0" + std::to_string(dog) + ".bmp", 784, 896});

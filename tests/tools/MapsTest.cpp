@@ -1,17 +1,20 @@
 // The three areas' map files as the build writes them: their byte layout,
-// what each cell says about its ground, and the shape of the land that the
-// hunter's start, the route search and the coveys depend on.
+// what each cell says about its ground, the tiles that show it, and the
+// shape of the land that the hunter's start, the route search and the
+// coveys depend on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "state/SheetLayout.h"
 #include "support/HeadlessTest.h"
+#include "tools/TileLayout.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ struct AreaMap {
   const MapRecord& At(int x, int y) const { return records[(x - kFirst) * kSide + (y - kFirst)]; }
   bool Walkable(int x, int y) const { return InFile(x, y) && At(x, y).passable != 0; }
   int Row(int x, int y) const { return At(x, y).sheetY / kTile; }
+  int Column(int x, int y) const { return At(x, y).sheetX / kTile; }
+  tiles::Tile TileOf(int x, int y) const { return tiles::TileIn(Row(x, y), Column(x, y)); }
 };
 
 AreaMap Decode(const std::vector<uint8_t>& bytes) {
@@ -184,7 +189,8 @@ TEST(MapFilesTest, EveryCellPointsAtATileOfItsGround) {
         ASSERT_GE(cell.sheetY, 0);
         ASSERT_LT(cell.sheetY / kTile, kGroundRowCount);
         ASSERT_GE(cell.sheetX, 0);
-        ASSERT_LT(cell.sheetX, 1024);
+        const bool open = cell.sheetY / kTile == tiles::kGround;
+        ASSERT_LT(cell.sheetX / kTile, open ? tiles::kGroundColumns : tiles::kColumns);
         const GroundRow& row = kGroundRows[cell.sheetY / kTile];
         ASSERT_EQ(cell.habitat, row.habitat);
         ASSERT_EQ(cell.passable, row.passable);
@@ -196,20 +202,133 @@ TEST(MapFilesTest, EveryCellPointsAtATileOfItsGround) {
 }
 
 // The tile's column says which neighbours share its ground, so its texture
-// runs on across those edges; the file's edge counts as the same ground.
-TEST(MapFilesTest, TileEdgesFollowTheNeighbours) {
-  ForEachMap([](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+// runs on across those edges, and which corners it cuts: both sides there
+// share its ground, the cell diagonally beyond does not. The file's edge
+// counts as the same ground. Open ground has no edges.
+TEST(MapFilesTest, TileShapesFollowTheNeighbours) {
+  struct Step {
+    int dx;
+    int dy;
+    int bit;
+  };
+  const Step sides[] = {
+      {0, -1, tiles::North}, {1, 0, tiles::East}, {0, 1, tiles::South}, {-1, 0, tiles::West}};
+  const Step corners[] = {{-1, -1, tiles::NorthWest},
+                          {1, -1, tiles::NorthEast},
+                          {1, 1, tiles::SouthEast},
+                          {-1, 1, tiles::SouthWest}};
+  ForEachMap([&](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
     auto same = [&map](int x, int y, int nx, int ny) {
       return !map.InFile(nx, ny) || map.Row(nx, ny) == map.Row(x, y);
     };
     for (int x = kFirst; x <= kLast; ++x) {
       for (int y = kFirst; y <= kLast; ++y) {
-        int mask = (map.At(x, y).sheetX / kTile) % 16;
-        int expected = (same(x, y, x, y - 1) ? 1 : 0) | (same(x, y, x + 1, y) ? 2 : 0) |
-                       (same(x, y, x, y + 1) ? 4 : 0) | (same(x, y, x - 1, y) ? 8 : 0);
-        ASSERT_EQ(mask, expected) << area << ", cell " << x << ", " << y;
+        if (map.Row(x, y) == tiles::kGround) continue;
+        int mask = 0;
+        for (const Step& side : sides) mask |= same(x, y, x + side.dx, y + side.dy) ? side.bit : 0;
+        int cuts = 0;
+        for (const Step& corner : corners) {
+          bool closed = (tiles::ClosedCorners(mask) & corner.bit) != 0;
+          cuts |= closed && !same(x, y, x + corner.dx, y + corner.dy) ? corner.bit : 0;
+        }
+        const tiles::Tile tile = map.TileOf(x, y);
+        ASSERT_EQ(tile.edgeMask, mask) << area << ", cell " << x << ", " << y;
+        ASSERT_EQ(tile.cutCorners, cuts) << area << ", cell " << x << ", " << y;
       }
     }
+  });
+}
+
+// The tiles round a grid corner show the same colour there (else they would
+// not join), and colour 1 only shows where all four are one kind of ground.
+TEST(MapFilesTest, TilesAgreeOnTheColoursOfTheCornersTheyShare) {
+  struct Around {
+    int dx;
+    int dy;
+    int corner;  // the grid corner, seen from that cell
+  };
+  const Around around[] = {{-1, -1, tiles::SouthEast},
+                           {0, -1, tiles::SouthWest},
+                           {-1, 0, tiles::NorthEast},
+                           {0, 0, tiles::NorthWest}};
+  ForEachMap([&](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    int coloured = 0;
+    for (int x = kFirst + 1; x <= kLast; ++x) {
+      for (int y = kFirst + 1; y <= kLast; ++y) {
+        std::set<int> colours;
+        std::set<int> rows;
+        for (const Around& cell : around) {
+          colours.insert((map.TileOf(x + cell.dx, y + cell.dy).cornerColours & cell.corner) ? 1
+                                                                                            : 0);
+          rows.insert(map.Row(x + cell.dx, y + cell.dy));
+        }
+        ASSERT_EQ(colours.size(), 1u) << area << ", corner " << x << ", " << y;
+        if (*colours.begin() == 1) {
+          ++coloured;
+          ASSERT_EQ(rows.size(), 1u) << area << ", corner " << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_GT(coloured, 3000) << area;
+  });
+}
+
+// Open ground covers most of the field: every view of it shows many
+// different tiles, and hardly ever the same tile twice side by side, so the
+// eye finds no grid.
+TEST(MapFilesTest, OpenGroundShowsNoRepeatingTile) {
+  constexpr int kView = 15;
+  ForEachMap([&](const std::string& area, const std::vector<uint8_t>&, const AreaMap& map) {
+    for (int left = 0; left + kView <= 128; left += 8) {
+      for (int top = 0; top + kView <= 128; top += 8) {
+        std::set<int> shown;
+        int cells = 0;
+        for (int x = left; x < left + kView; ++x) {
+          for (int y = top; y < top + kView; ++y) {
+            if (map.Row(x, y) != tiles::kGround) continue;
+            ++cells;
+            shown.insert(map.Column(x, y));
+          }
+        }
+        if (cells >= 40) {
+          EXPECT_GE(shown.size(), 10u)
+              << area << ", view at " << left << ", " << top << " with " << cells << " cells";
+        }
+      }
+    }
+    int pairs = 0;
+    int repeats = 0;
+    for (int x = -3; x < 128; ++x) {
+      for (int y = -3; y < 128; ++y) {
+        if (map.Row(x, y) != tiles::kGround) continue;
+        for (const Cell& next : {Cell{x + 1, y}, Cell{x, y + 1}}) {
+          if (map.Row(next.x, next.y) != tiles::kGround) continue;
+          ++pairs;
+          repeats += map.Column(next.x, next.y) == map.Column(x, y) ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_LT(repeats * 50, pairs) << area << ": " << repeats << " of " << pairs;
+  });
+}
+
+// The tiles are the only thing the map maker may vary: what each cell is
+// (its cover sprite, habitat and whether it can be walked on) decides where
+// coveys live, where the hunter walks and how a hunt plays, and stays as it
+// was made. A deliberate change to the land changes these sums with it.
+TEST(MapFilesTest, TheLandStaysAsItWasMade) {
+  const uint64_t sums[kAreas] = {0x8e8308d5929d1784u, 0x4dd1b61abed87d26u, 0x37cb912c06d89a90u};
+  ForEachMap([&](const std::string& name, const std::vector<uint8_t>& bytes, const AreaMap&) {
+    const int area = std::stoi(name.substr(name.find(' ') + 1));
+    // FNV-1a over the Overlay, Habitat and Passable bytes of every record.
+    uint64_t sum = 0xcbf29ce484222325u;
+    for (size_t record = 0; record + kRecordBytes <= bytes.size(); record += kRecordBytes) {
+      for (size_t byte = record + 4; byte < record + kRecordBytes; ++byte) {
+        sum ^= bytes[byte];
+        sum *= 0x100000001b3u;
+      }
+    }
+    EXPECT_EQ(sum, sums[area - 1]) << name;
   });
 }
 

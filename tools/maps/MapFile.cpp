@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Random.h"
+#include "MapTiles.h"
 
 namespace maps {
 
 namespace {
-
-bool SameGroundAt(const MapGrid& grid, terrain::Terrain ground, int x, int y) {
-  return !InGrid(x, y) || GroundAt(grid, x, y) == ground;
-}
 
 void PutInt16(std::vector<uint8_t>& bytes, int value) {
   auto bits = static_cast<uint16_t>(static_cast<int16_t>(value));
@@ -21,25 +17,13 @@ void PutInt16(std::vector<uint8_t>& bytes, int value) {
 
 }  // namespace
 
-int EdgeMask(const MapGrid& grid, int x, int y) {
-  terrain::Terrain ground = GroundAt(grid, x, y);
-  int mask = 0;
-  if (SameGroundAt(grid, ground, x, y - 1)) mask |= terrain::kSameNorth;
-  if (SameGroundAt(grid, ground, x + 1, y)) mask |= terrain::kSameEast;
-  if (SameGroundAt(grid, ground, x, y + 1)) mask |= terrain::kSameSouth;
-  if (SameGroundAt(grid, ground, x - 1, y)) mask |= terrain::kSameWest;
-  return mask;
-}
-
 std::vector<uint8_t> EncodeMap(const MapGrid& grid, uint32_t seed) {
-  Random random = MakeRandom(seed);
+  std::vector<int> columns = ChooseTileColumns(grid, seed);
   std::vector<uint8_t> bytes;
   bytes.reserve(size_t(kMapCells) * kRecordBytes);
   for (int index = 0; index < kMapCells; ++index) {
-    Cell cell = CellAt(index);
     terrain::Terrain ground = grid.ground[index];
-    int variation = NextInt(random, 0, terrain::kVariations - 1);
-    PutInt16(bytes, terrain::TileX(EdgeMask(grid, cell.x, cell.y), variation));
+    PutInt16(bytes, terrain::kTileSize * columns[size_t(index)]);
     PutInt16(bytes, terrain::TileY(ground));
     PutInt16(bytes, grid.overlay[index]);
     PutInt16(bytes, terrain::HabitatOf(ground));

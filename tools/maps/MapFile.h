@@ -13,11 +13,8 @@ namespace maps {
 
 constexpr int kRecordBytes = 10;
 
-// Bits of the edge mask for the cell's four neighbours; cells beyond the
-// grid count as the same ground, so the rim's texture runs off the edge.
-int EdgeMask(const MapGrid& grid, int x, int y);
-
-// Each cell's tile takes one of the sheet's variations, drawn from `seed`.
+// Each cell's record points at the tile that ChooseTileColumns picks for it
+// with `seed`.
 std::vector<uint8_t> EncodeMap(const MapGrid& grid, uint32_t seed);
 
 bool WriteMapFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);

@@ -1,6 +1,7 @@
-// Area 2's cover sprites: willow, meadow grass, serviceberry in its autumn
-// red, a willow thicket, a clump of golden aspens, a spruce, granite
-// boulders and talus, sedges by the creek and a stump with a fallen log.
+// Area 2's cover sprites: willow, meadow grass, huckleberry in its autumn
+// crimson (no orange: blaze orange is the hunter's), a willow thicket, a
+// clump of golden aspens, a spruce, granite boulders and talus, sedges by
+// the creek and a stump with a fallen log.
 #include "TileAreas.h"
 #include "scenery/land/Rocks.h"
 #include "scenery/topdown/TopDownFeatures.h"
@@ -22,18 +23,18 @@ constexpr CrownStyle kWillow{.leaves = {HexColour(0x3E4E30), HexColour(0xA8B282)
                              .density = 0.9,
                              .leafStretch = 2.4};
 
-constexpr CrownStyle kServiceberry{.leaves = {HexColour(0x7A2A14), HexColour(0xEE9A40)},
-                                   .outline = HexColour(0x2A0E06),
-                                   .bark = HexColour(0x5A4034),
-                                   .branchWidth = 1.8,
-                                   .lobes = 6,
-                                   .lobeSize = 0.4,
-                                   .dabSize = 3.0,
-                                   .density = 1.0,
-                                   .leafStretch = 1.3,
-                                   .accent = HexColour(0x3A2250),
-                                   .accents = 8,
-                                   .accentSize = 1.0};
+constexpr CrownStyle kHuckleberry{.leaves = {HexColour(0x5A1622), HexColour(0xC83A48)},
+                                  .outline = HexColour(0x24080C),
+                                  .bark = HexColour(0x5A4034),
+                                  .branchWidth = 1.8,
+                                  .lobes = 6,
+                                  .lobeSize = 0.4,
+                                  .dabSize = 3.0,
+                                  .density = 1.0,
+                                  .leafStretch = 1.3,
+                                  .accent = HexColour(0x2A1A4A),
+                                  .accents = 8,
+                                  .accentSize = 1.0};
 
 constexpr CrownStyle kAspen{.leaves = {HexColour(0xA06E1A), HexColour(0xFADC62)},
                             .outline = HexColour(0x3A2408),
@@ -79,7 +80,7 @@ void PaintMountainCover(terrain::CoverSprite role, cairo_t* body, cairo_t* shado
       PaintGrassClumpFromAbove(body, shadow, Spot{61, 57}, 12, kMeadowGrass, random);
       break;
     case terrain::MediumBush:
-      PaintCrownFromAbove(body, shadow, kMiddle, 22, kServiceberry, random);
+      PaintCrownFromAbove(body, shadow, kMiddle, 22, kHuckleberry, random);
       break;
     case terrain::LargeBush: {
       CrownStyle thicket = kWillow;

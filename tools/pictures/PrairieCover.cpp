@@ -1,4 +1,5 @@
-// Area 3's cover sprites: sagebrush, bluestem, wild plum, a plum thicket, a
+// Area 3's cover sprites: sagebrush, bluestem, wild plum in its wine-red
+// autumn leaves (no orange: blaze orange is the hunter's), a plum thicket, a
 // silvery Russian olive, a cottonwood of the shelterbelts, field stones,
 // cattails at the slough and round hay bales.
 #include "TileAreas.h"
@@ -22,8 +23,8 @@ constexpr CrownStyle kSagebrush{.leaves = {HexColour(0x56604E), HexColour(0xC4CC
                                 .density = 1.1,
                                 .leafStretch = 1.3};
 
-constexpr CrownStyle kPlum{.leaves = {HexColour(0x6A2A18), HexColour(0xE0883A)},
-                           .outline = HexColour(0x240C06),
+constexpr CrownStyle kPlum{.leaves = {HexColour(0x4E1A2A), HexColour(0xB44A5E)},
+                           .outline = HexColour(0x200A10),
                            .bark = HexColour(0x3A2418),
                            .branchWidth = 1.8,
                            .lobes = 6,
@@ -31,7 +32,7 @@ constexpr CrownStyle kPlum{.leaves = {HexColour(0x6A2A18), HexColour(0xE0883A)},
                            .dabSize = 3.2,
                            .density = 1.0,
                            .leafStretch = 1.5,
-                           .accent = HexColour(0x6A2A5A),
+                           .accent = HexColour(0x4A1E50),
                            .accents = 8,
                            .accentSize = 1.1};
 

@@ -26,28 +26,28 @@ constexpr TuftStyle kBluestem{
 constexpr TuftStyle kShortGrass{
     HexColour(0x6A6A30), HexColour(0xB8B070), 3.5, 7, 0.7, HexColour(0xD8C890), 0.1, 0.2};
 constexpr FoliageColours kSage{HexColour(0x56604E), HexColour(0xBAC2AA)};
-constexpr FoliageColours kPlum{HexColour(0x5A2A1A), HexColour(0xD07A38)};
+// Wild plum in the wine red of its autumn leaves.
+constexpr FoliageColours kPlum{HexColour(0x4A1628), HexColour(0xA83C56)};
 constexpr FoliageColours kPlumGreen{HexColour(0x2E3A1C), HexColour(0x7A8A44)};
+constexpr FoliageColours kKochia{HexColour(0x4A5A24), HexColour(0x9AAA4A)};
+constexpr TuftStyle kFoxtail{
+    HexColour(0x5A6A2A), HexColour(0xA8B060), 4.5, 8, 0.7, HexColour(0xD8D49A), 0.4, 0.2};
 constexpr PebbleStyle kFieldStones{HexColour(0xE0D0C4), HexColour(0x7A6A62), 1.2, 2.4, 0.4};
 
-// A variation's own marks, painted once inside the tile.
-Image Marks(uint32_t seed, const std::function<void(cairo_t*, Random&)>& paint) {
-  return MakeMarks(kTileSize, seed, paint);
-}
-
 // Stubble: straw-coloured ground with a furrow of darker soil between the
-// drill rows, and the cut stalks standing along each row.
-Image Base() {
-  Image base = MakePixelImage(kTileSize, kTileSize, [](int x, int y) {
-    double mottle = TileableFractal(x + 0.5, y + 0.5, kTileSize, 4, 3101, 3);
-    double grain = TileableNoise(x * 0.5, y * 0.5, kTileSize / 2, 3102);
+// drill rows, and the cut stalks standing along each row. Every look keeps
+// the rows where they are, so they run on straight from tile to tile.
+Image Stubble(uint32_t seed) {
+  Image base = MakePixelImage(kTileSize, kTileSize, [seed](int x, int y) {
+    double mottle = TileableFractal(x + 0.5, y + 0.5, kTileSize, 4, seed, 3);
+    double grain = TileableNoise(x * 0.5, y * 0.5, kTileSize / 2, seed + 1);
     Rgb colour = MixColours(kStrawDark, kStrawLight,
                             std::clamp(mottle * 1.6 - 0.3 + (grain - 0.5) * 0.3, 0.0, 1.0));
     double fromRow = std::abs((y + 0.5) - kRowSpacing * (std::floor(y / kRowSpacing) + 0.5));
     double furrow = std::clamp(1.0 - fromRow / 1.6, 0.0, 1.0) * 0.35;
     return MixColours(colour, kSoil, furrow * (0.6 + 0.8 * grain));
   });
-  PaintTiledMarks(base.get(), 3103, [](cairo_t* cr, Random& random) {
+  PaintTiledMarks(base.get(), seed + 2, [](cairo_t* cr, Random& random) {
     for (int row = 0; row < kTileSize / kRowSpacing; ++row) {
       double y = row * kRowSpacing + 2.0;
       for (double x = NextUnit(random) * 2; x < kTileSize; x += NextBetween(random, 2.0, 3.5)) {
@@ -65,27 +65,47 @@ Image Base() {
   return base;
 }
 
-Image BaseDetails(int variation) {
-  return Marks(3110 + variation, [&](cairo_t* cr, Random& random) {
-    if (variation == 0) {
-      PaintStraws(cr, kInside, 6, kStrawDark, HexColour(0xF4E4B0), 6.0, 0.8, random);
-    } else {
-      // A green kochia weed come up in the stubble.
-      PaintLeafClumps(cr, kInside, 1, 3.0, FoliageColours{HexColour(0x4A5A24), HexColour(0x9AAA4A)},
-                      random);
-      PaintPebbles(cr, kInside, 1, kFieldStones, random);
-    }
-  });
+TileLooks Base() {
+  TileLooks looks;
+  looks.texture = Stubble;
+  looks.seed = 3101;
+  looks.rowSpacing = kRowSpacing;
+  looks.marks = {
+      [](cairo_t* cr, Random& random) {
+        PaintStraws(cr, kInside, 6, kStrawDark, HexColour(0xF4E4B0), 6.0, 0.8, random);
+      },
+      [](cairo_t* cr, Random& random) {
+        // A green kochia weed come up in the stubble.
+        PaintLeafClumps(cr, kInside, 1, 3.0, kKochia, random);
+        PaintPebbles(cr, kInside, 1, kFieldStones, random);
+      },
+      [](cairo_t* cr, Random& random) {
+        // A bare spot where the combine dropped no straw.
+        PaintPatch(cr, kInside, kSoil, 13.0, 0.45, random);
+      },
+      [](cairo_t* cr, Random& random) {
+        // A windrow of chaff, paler than the stubble.
+        PaintPatch(cr, kInside, HexColour(0xF6E6B4), 15.0, 0.55, random);
+        PaintStraws(cr, kInside, 8, kStrawDark, HexColour(0xF4E4B0), 3.0, 0.6, random);
+      },
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 2, kFoxtail, random); },
+      [](cairo_t* cr, Random& random) {
+        PaintPebbles(cr, kInside, 2, kFieldStones, random);
+        PaintStraws(cr, kInside, 3, kStrawDark, kStrawLight, 4.0, 0.6, random);
+      },
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 2.2, kKochia, random); },
+      [](cairo_t*, Random&) {},
+  };
+  return looks;
 }
 
 TerrainLook FarmTrack() {
   TerrainLook look;
-  look.pattern =
-      MakeMottleTexture(kTileSize, 3201, HexColour(0x8A8448), HexColour(0xB4AC6A), 4, 0.7);
-  PaintTiledMarks(look.pattern.get(), 3202, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kWhole, 6, kShortGrass, random);
-  });
-  look.edge = TileEdgeStyle{7.0, 3.5, 3.0, 16.0, 4, 3204};
+  look.layer.texture = MottledTexture(
+      HexColour(0x8A8448), HexColour(0xB4AC6A), 4, 0.7,
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kWhole, 6, kShortGrass, random); });
+  look.layer.seed = 3201;
+  look.edge = TileEdgeStyle{7.0, 3.5, 3.0, 24.0, 4, 3204};
   look.alongTrack = [](cairo_t* cr, int edgeMask) {
     // Two wheel ruts of bare dirt, the grass worn off between them.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -105,56 +125,61 @@ TerrainLook FarmTrack() {
 
 TerrainLook Bluestem() {
   TerrainLook look;
-  look.pattern =
-      MakeMottleTexture(kTileSize, 3301, HexColour(0x7A5A32), HexColour(0xB08652), 4, 0.7);
-  PaintTiledMarks(look.pattern.get(), 3302, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kWhole, 14, kBluestem, random);
-  });
-  look.details[0] = Marks(3303, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kInside, 2, kBluestem, random);
-  });
-  look.details[1] = Marks(3304, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kInside, 2, kShortGrass, random);
-  });
-  look.edge = TileEdgeStyle{7.5, 5.0, 4.0, 16.0, 4, 3305};
+  look.layer.texture = MottledTexture(
+      HexColour(0x7A5A32), HexColour(0xB08652), 4, 0.7,
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kWhole, 14, kBluestem, random); });
+  look.layer.seed = 3301;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 2, kBluestem, random); },
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 2, kShortGrass, random); },
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 1, 3.0, kSage, random); },
+  };
+  look.edge = TileEdgeStyle{7.5, 5.0, 4.0, 24.0, 4, 3305};
   return look;
 }
 
 TerrainLook Sagebrush() {
   TerrainLook look;
-  look.pattern =
-      MakeMottleTexture(kTileSize, 3401, HexColour(0x9A8E66), HexColour(0xC0B48A), 4, 0.7);
-  PaintTiledMarks(look.pattern.get(), 3402, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kWhole, 5, kShortGrass, random);
-    PaintLeafClumps(cr, kWhole, 6, 3.4, kSage, random);
-  });
-  look.details[0] = Marks(3403, [](cairo_t* cr, Random& random) {
-    PaintLeafClumps(cr, kInside, 2, 3.8, kSage, random);
-  });
-  look.details[1] = Marks(3404, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kInside, 2, kBluestem, random);
-  });
-  look.edge = TileEdgeStyle{9.0, 5.0, 3.0, 16.0, 4, 3405};
+  look.layer.texture = MottledTexture(HexColour(0x9A8E66), HexColour(0xC0B48A), 4, 0.7,
+                                      [](cairo_t* cr, Random& random) {
+                                        PaintGrassTufts(cr, kWhole, 5, kShortGrass, random);
+                                        PaintLeafClumps(cr, kWhole, 6, 3.4, kSage, random);
+                                      });
+  look.layer.seed = 3401;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 3.8, kSage, random); },
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 2, kBluestem, random); },
+      [](cairo_t* cr, Random& random) {
+        PaintPatch(cr, kInside, HexColour(0xD8CCA4), 12.0, 0.45, random);
+      },
+  };
+  look.edge = TileEdgeStyle{9.0, 5.0, 3.0, 26.0, 4, 3405};
   look.castShadow = 0.2;
   return look;
 }
 
 TerrainLook Shelterbelt() {
   TerrainLook look;
-  look.pattern = MakeMottleTexture(kTileSize, 3501, HexColour(0x4A3E26), HexColour(0x7A6840), 4);
-  PaintTiledMarks(look.pattern.get(), 3502, [](cairo_t* cr, Random& random) {
-    // Fallen cottonwood leaves over the litter, and low brush.
-    PaintSpecks(cr, kWhole, 14, HexColour(0xD8B040), 0.9, random);
-    PaintSpecks(cr, kWhole, 8, HexColour(0x9A7A2A), 0.9, random);
-    PaintLeafClumps(cr, kWhole, 8, 3.6, kPlumGreen, random);
-  });
-  look.details[0] = Marks(3503, [](cairo_t* cr, Random& random) {
-    PaintLeafClumps(cr, kInside, 2, 4.0, kPlum, random);
-  });
-  look.details[1] = Marks(3504, [](cairo_t* cr, Random& random) {
-    PaintFallenLogs(cr, kInside, 1, HexColour(0xA89A84), HexColour(0x4A4034), 14.0, 2.6, random);
-  });
-  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 14.0, 4, 3505};
+  look.layer.texture = MottledTexture(
+      HexColour(0x4A3E26), HexColour(0x7A6840), 4, 1.0, [](cairo_t* cr, Random& random) {
+        // Fallen cottonwood leaves over the litter, and low brush.
+        PaintSpecks(cr, kWhole, 14, HexColour(0xD8B040), 0.9, random);
+        PaintSpecks(cr, kWhole, 8, HexColour(0x9A7A2A), 0.9, random);
+        PaintLeafClumps(cr, kWhole, 8, 3.6, kPlumGreen, random);
+      });
+  look.layer.seed = 3501;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 4.0, kPlum, random); },
+      [](cairo_t* cr, Random& random) {
+        PaintFallenLogs(cr, kInside, 1, HexColour(0xA89A84), HexColour(0x4A4034), 14.0, 2.6,
+                        random);
+      },
+      [](cairo_t* cr, Random& random) {
+        PaintSpecks(cr, kInside, 10, HexColour(0xE8C450), 1.0, random);
+      },
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 1, 4.0, kPlumGreen, random); },
+  };
+  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 28.0, 4, 3505};
   look.castShadow = 0.35;
   look.relief = 0.4;
   return look;
@@ -162,14 +187,20 @@ TerrainLook Shelterbelt() {
 
 TerrainLook Slough() {
   TerrainLook look;
-  look.pattern = MakeWaterTexture(
-      kTileSize, 3601,
-      WaterStyle{HexColour(0x2E4A58), HexColour(0x56706E), HexColour(0xDCE8EC), 3});
-  look.details[0] = Marks(3602, [](cairo_t* cr, Random& random) {
-    // Duckweed drifting on the still water.
-    PaintSpecks(cr, kInside, 6, HexColour(0x7A9A3A), 0.8, random);
-  });
-  look.edge = TileEdgeStyle{9.5, 3.5, 1.5, 16.0, 4, 3603};
+  look.layer.texture = [](uint32_t seed) {
+    return MakeWaterTexture(
+        kTileSize, seed,
+        WaterStyle{HexColour(0x2E4A58), HexColour(0x56706E), HexColour(0xDCE8EC), 3});
+  };
+  look.layer.seed = 3601;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) {
+        // Duckweed drifting on the still water.
+        PaintSpecks(cr, kInside, 6, HexColour(0x7A9A3A), 0.8, random);
+      },
+      [](cairo_t*, Random&) {},
+  };
+  look.edge = TileEdgeStyle{9.5, 3.5, 1.5, 28.0, 4, 3603};
   look.bank = HexColour(0x4A4830);
   look.bankWidth = 4.0;
   look.bankStrength = 0.85;
@@ -187,10 +218,9 @@ TerrainLook FieldStones() {
                                   .rounding = 1.0,
                                   .jointWidth = 0.35};
   TerrainLook look;
-  look.pattern = MakeSlabRockTexture(kTileSize, 3701, kStones);
-  look.details[0] = MakeSlabRockTexture(kTileSize, 3702, kStones);
-  look.details[1] = MakeSlabRockTexture(kTileSize, 3703, kStones);
-  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 12.0, 4, 3704};
+  look.layer.texture = [=](uint32_t seed) { return MakeSlabRockTexture(kTileSize, seed, kStones); };
+  look.layer.seed = 3701;
+  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 24.0, 4, 3704};
   look.castShadow = 0.5;
   look.relief = 1.4;
   return look;
@@ -198,19 +228,18 @@ TerrainLook FieldStones() {
 
 TerrainLook PlumThicket() {
   TerrainLook look;
-  look.pattern = MakeMottleTexture(kTileSize, 3801, HexColour(0x2A1E14), HexColour(0x4A3422), 4);
-  PaintTiledMarks(look.pattern.get(), 3802, [](cairo_t* cr, Random& random) {
-    PaintStraws(cr, kWhole, 14, HexColour(0x2A1A10), HexColour(0x6A4A30), 6.0, 0.9, random);
-    PaintLeafClumps(cr, kWhole, 10, 4.5, kPlumGreen, random);
-    PaintLeafClumps(cr, kWhole, 8, 4.0, kPlum, random);
-  });
-  look.details[0] = Marks(3803, [](cairo_t* cr, Random& random) {
-    PaintLeafClumps(cr, kInside, 2, 5.0, kPlum, random);
-  });
-  look.details[1] = Marks(3804, [](cairo_t* cr, Random& random) {
-    PaintLeafClumps(cr, kInside, 2, 5.0, kPlumGreen, random);
-  });
-  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 14.0, 4, 3805};
+  look.layer.texture = MottledTexture(
+      HexColour(0x2A1E14), HexColour(0x4A3422), 4, 1.0, [](cairo_t* cr, Random& random) {
+        PaintStraws(cr, kWhole, 14, HexColour(0x2A1A10), HexColour(0x6A4A30), 6.0, 0.9, random);
+        PaintLeafClumps(cr, kWhole, 10, 4.5, kPlumGreen, random);
+        PaintLeafClumps(cr, kWhole, 8, 4.0, kPlum, random);
+      });
+  look.layer.seed = 3801;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 5.0, kPlum, random); },
+      [](cairo_t* cr, Random& random) { PaintLeafClumps(cr, kInside, 2, 5.0, kPlumGreen, random); },
+  };
+  look.edge = TileEdgeStyle{9.0, 4.5, 2.0, 32.0, 4, 3805};
   look.castShadow = 0.5;
   look.relief = 0.9;
   return look;
@@ -218,16 +247,19 @@ TerrainLook PlumThicket() {
 
 TerrainLook AlkaliFlat() {
   TerrainLook look;
-  look.pattern = MakeCrustTexture(kTileSize, 3901, HexColour(0xF6F4EC), HexColour(0xD8D2C2),
-                                  HexColour(0xAAA294), 4);
-  look.details[0] = Marks(3902, [](cairo_t* cr, Random& random) {
-    // A crust of salt blooms whiter in patches.
-    PaintSpecks(cr, kInside, 5, HexColour(0xFFFFFA), 1.2, random);
-  });
-  look.details[1] = Marks(3903, [](cairo_t* cr, Random& random) {
-    PaintGrassTufts(cr, kInside, 1, kShortGrass, random);
-  });
-  look.edge = TileEdgeStyle{7.0, 4.5, 3.0, 16.0, 4, 3904};
+  look.layer.texture = [](uint32_t seed) {
+    return MakeCrustTexture(kTileSize, seed, HexColour(0xF6F4EC), HexColour(0xD8D2C2),
+                            HexColour(0xAAA294), 4);
+  };
+  look.layer.seed = 3901;
+  look.layer.marks = {
+      [](cairo_t* cr, Random& random) {
+        // A crust of salt blooms whiter in patches.
+        PaintSpecks(cr, kInside, 5, HexColour(0xFFFFFA), 1.2, random);
+      },
+      [](cairo_t* cr, Random& random) { PaintGrassTufts(cr, kInside, 1, kShortGrass, random); },
+  };
+  look.edge = TileEdgeStyle{7.0, 4.5, 3.0, 24.0, 4, 3904};
   return look;
 }
 
@@ -236,8 +268,6 @@ TerrainLook AlkaliFlat() {
 AreaGround MakePrairieGround() {
   AreaGround ground;
   ground.base = Base();
-  for (int variation = 0; variation < terrain::kVariations; ++variation)
-    ground.baseDetails[variation] = BaseDetails(variation);
   ground.looks[terrain::Track] = FarmTrack();
   ground.looks[terrain::Cover] = Bluestem();
   ground.looks[terrain::DenseCover] = Sagebrush();

@@ -1,6 +1,6 @@
 // The tile sheets of the three hunting areas, art/ts01.bmp to ts03.bmp:
-// ground tiles for every terrain, variation and edge mask, then the ten
-// cover sprites with their masks, laid out as AreaTerrain.h says.
+// ground tiles for every terrain, shape, corner colouring and look, then the
+// ten cover sprites with their masks, laid out as AreaTerrain.h says.
 #include "Blur.h"
 #include "Canvas.h"
 #include "ContentFiles.h"

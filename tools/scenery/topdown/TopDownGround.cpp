@@ -211,3 +211,45 @@ void PaintSpecks(cairo_t* cr, Box area, int count, Rgb colour, double size, Rand
     cairo_fill(cr);
   }
 }
+
+void PaintPatch(cairo_t* cr, Box area, Rgb colour, double size, double strength, Random& random) {
+  Spot middle = RandomSpot(area, random);
+  // A few overlapping soft blots make the patch's outline uneven.
+  constexpr int kBlots = 4;
+  for (int i = 0; i < kBlots; ++i) {
+    Spot at = Towards(middle, RandomAngle(random), size * NextBetween(random, 0.0, 0.45));
+    double radius = size * NextBetween(random, 0.45, 0.75);
+    cairo_pattern_t* blot = cairo_pattern_create_radial(at.x, at.y, 0, at.x, at.y, radius);
+    AddColourStop(blot, 0.0, colour, strength / 2);
+    AddColourStop(blot, 0.6, colour, strength / 3);
+    AddColourStop(blot, 1.0, colour, 0.0);
+    cairo_set_source(cr, blot);
+    cairo_arc(cr, at.x, at.y, radius, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(blot);
+  }
+}
+
+void PaintCracks(cairo_t* cr, Box area, int count, Rgb colour, double length, Random& random) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  constexpr int kSteps = 4;
+  for (int i = 0; i < count; ++i) {
+    Spot at = RandomSpot(area, random);
+    double angle = RandomAngle(random);
+    cairo_move_to(cr, at.x, at.y);
+    Spot fork = at;
+    for (int step = 0; step < kSteps; ++step) {
+      angle += NextBetween(random, -0.7, 0.7);
+      at = Towards(at, angle, length / kSteps);
+      cairo_line_to(cr, at.x, at.y);
+      if (step == 1) fork = at;
+    }
+    Spot branch = Towards(fork, angle + NextBetween(random, 0.8, 1.4), length / 3);
+    cairo_move_to(cr, fork.x, fork.y);
+    cairo_line_to(cr, branch.x, branch.y);
+    SetColour(cr, colour, 0.55);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  }
+}

@@ -84,3 +84,11 @@ void PaintFallenLogs(cairo_t* cr, Box area, int count, Rgb lit, Rgb shaded, doub
 
 // Tiny dots of colour: flowers, berries, sparkle.
 void PaintSpecks(cairo_t* cr, Box area, int count, Rgb colour, double size, Random& random);
+
+// A soft, uneven patch of another colour laid over the ground (damp or bare
+// soil, a paler sandy spot, greener grass), centred somewhere in `area`;
+// `strength` is its opacity in the middle.
+void PaintPatch(cairo_t* cr, Box area, Rgb colour, double size, double strength, Random& random);
+
+// Thin cracks in dry ground, each wandering out from a point and forking.
+void PaintCracks(cairo_t* cr, Box area, int count, Rgb colour, double length, Random& random);
