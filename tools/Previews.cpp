@@ -133,5 +133,5 @@ bool WritePreviews(const fs::path& outputDir, const fs::path& previewDir) {
                          previewDir / (std::string(family.name) + ".png")) &&
               written;
   }
-  return written;
+  return WriteFieldPreviews(outputDir, previewDir / "field-views.png") && written;
 }

@@ -5,3 +5,7 @@
 #include <filesystem>
 
 bool WritePreviews(const std::filesystem::path& outputDir, const std::filesystem::path& previewDir);
+// The field views: each area's ground, figures and cover laid from its map as
+// the game lays them, into one PNG at `target`.
+bool WriteFieldPreviews(const std::filesystem::path& outputDir,
+                        const std::filesystem::path& target);

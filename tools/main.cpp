@@ -27,9 +27,14 @@ bool MakeFolders(const std::filesystem::path& outputDir) {
 
 int main(int argc, char** argv) {
   const bool previews = argc == 4 && std::string(argv[2]) == "--previews";
-  if (argc != 2 && !previews) {
-    std::fprintf(stderr, "usage: %s <outputDir> [--previews <previewDir>]\n", argv[0]);
-    return 2;
+  // An option in the folder's place (--help) would otherwise become a folder
+  // named like it, filled with the whole content.
+  const bool optionAsFolder = argc >= 2 && argv[1][0] == '-';
+  if ((argc != 2 && !previews) || optionAsFolder) {
+    const bool asked = argc == 2 && std::string(argv[1]) == "--help";
+    std::fprintf(asked ? stdout : stderr, "usage: %s <outputDir> [--previews <previewDir>]\n",
+                 argv[0]);
+    return asked ? 0 : 2;
   }
   std::filesystem::path outputDir(argv[1]);
   if (!MakeFolders(outputDir)) return 1;
