@@ -60,16 +60,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Only the server's built-in fonts: the game must need no X core fonts.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fp built-ins 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=xserver.sh
+source "$here/xserver.sh"
+start_xvfb "$work" || fail "no X server"
 scene_left=192
 scene_top=144
 

@@ -32,6 +32,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+# shellcheck source=xserver.sh
+source "$here/xserver.sh"
 
 if [ $# -ne 1 ]; then
   echo "usage: $0 BUILD_DIR" >&2
@@ -220,20 +222,8 @@ expect_no_box() {
 
 start_x_server() {
   step "starting Xvfb"
-  # Only the server's built-in fonts: no X core fonts, as on many desktops.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -fp built-ins -nolisten tcp -noreset \
-    3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    exited "$xvfb_pid" && fail "Xvfb did not start: $(tail -n 5 "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-  local display_number width height
-  display_number=$(head -n 1 "$work/display")
-  export DISPLAY=":$display_number"
+  start_xvfb "$work" || fail "no X server"
+  local width height
   read -r width height < <(xdotool getdisplaygeometry)
   # The game centres its scene, rounding half to even like Python's round().
   read -r scene_left scene_top < <("$python" -c \

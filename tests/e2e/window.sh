@@ -66,15 +66,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fp built-ins 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=xserver.sh
+source "$here/xserver.sh"
+start_xvfb "$work" || fail "no X server"
 
 # Polls `check` (a command) until it succeeds or `seconds` (scaled) pass.
 eventually() {
@@ -190,10 +184,17 @@ grep -x 'FullScreen=0' "$settings" >/dev/null || fail "tbk.ini still keeps full 
 stop_game
 
 echo "openbox: the desktop's full-screen state"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
-eventually 10 wm_running || fail "openbox did not start"
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
+# Started again if it gives up at once: on a loaded machine the server may
+# still be busy with the game that just left when openbox first connects.
+for _ in 1 2 3; do
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  eventually 10 wm_running && break
+  kill -0 "$openbox_pid" 2>/dev/null && break
+  openbox_pid=
+done
+wm_running || fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 start_game
 check_desktop_hints
 eventually 5 in_full_screen || fail "the window is not in full screen: $(window_state)"
