@@ -69,17 +69,27 @@ double Overlap(const Pixels& one, const Pixels& other) {
   return either ? double(both) / either : 0;
 }
 
-// The middle of the box round a mask's bird.
-std::pair<double, double> MiddleOf(const Pixels& mask) {
+// The box round a mask's bird; empty (right < left) when there is none.
+struct Box {
   int left = kCell, right = -1, top = kCell, bottom = -1;
+};
+
+Box BoxOf(const Pixels& mask) {
+  Box box;
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       if (mask[y * kCell + x] != kBlack) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
+      box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
     }
   }
-  return {(left + right) / 2.0, (top + bottom) / 2.0};
+  return box;
+}
+
+// The middle of the box round a mask's bird.
+std::pair<double, double> MiddleOf(const Pixels& mask) {
+  const Box box = BoxOf(mask);
+  return {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
 }
 
 // The overlap of the two masks' birds where the first, moved onto the
@@ -98,15 +108,9 @@ double BestOverlap(const Pixels& mask, const Pixels& with) {
 
 // Height over width of the bird's bounding box.
 double Steepness(const Pixels& mask) {
-  int left = kCell, right = -1, top = kCell, bottom = -1;
-  for (int y = 0; y < kCell; ++y) {
-    for (int x = 0; x < kCell; ++x) {
-      if (mask[y * kCell + x] != kBlack) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  return right < left ? 0 : double(bottom - top + 1) / double(right - left + 1);
+  const Box box = BoxOf(mask);
+  return box.right < box.left ? 0
+                              : double(box.bottom - box.top + 1) / double(box.right - box.left + 1);
 }
 
 TEST(BirdSheets, AreTwentyFourBitPicturesOfTheGridsSize) {
