@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "state/Journal.h"
 
 // Identifiers the window passes back with every event, naming the control.
 enum ControlId : int {
@@ -332,4 +333,7 @@ struct GameState {
   // --- Menus ---
   int16_t CurrentScreen = 0;
   int16_t HighlightedHotspot = 0;
+
+  // --- Hunting journal (journal.txt) ---
+  Journal journal;
 };
