@@ -24,8 +24,6 @@
 #include "platform/PlatformTypes.h"
 
 // ---- Surfaces and drawing ----------------------------------------------------
-// Text is drawn only by the layer itself (captions, tooltips, message boxes),
-// so no text entry is here.
 
 // Gives the surface a new size; the content is cleared to its picture.
 // Called by the window's set-up for every surface, and by the moves between
@@ -72,10 +70,33 @@ void DrawLine(Surface& surface, Point from, Point to, Color color);
 // Called by the field's covey overlay and by the map for coveys, hunter and dog.
 void DrawCircle(Surface& surface, Point centre, int radius, Color color);
 
+// Makes what is drawn on the surface now its stored picture, so that a repaint
+// of the window (a change of display, a message box closing) shows it again
+// rather than the picture loaded last. Called by the journal screen once it
+// has hung the bag icons on a page.
+void StoreDrawingAsPicture(Surface& surface);
+
 // bool PointInRect(Rect rect, Point point)
 // Whether the point lies in the rectangle (left and top edges inside, right
 // and bottom outside). Inline in Geometry.h, which the content generator
 // shares. Called by the shooting scene's hit test for each shot at each bird.
+
+// ---- Text --------------------------------------------------------------------
+// Lines of text in DejaVu (fonts-dejavu-core), drawn anti-aliased through
+// SDL2_ttf with the same fonts as the layer's captions and message boxes.
+// Without the fonts (or before the window opens) nothing is drawn and every
+// width is 0; the game goes on text-less.
+
+// Blends one line of UTF-8 text into the surface with `topLeft` the top-left
+// corner of the line's box, clipped to the surface. The text goes into the
+// stored picture as well as the shown pixels, so it stays through repaints
+// until the surface is loaded or cleared anew. Called by the journal screen
+// as it writes a page.
+void DrawTextLine(Surface& surface, Point topLeft, const std::string& text, const TextLook& look);
+
+// The width in pixels the line takes when drawn. Called by the journal screen
+// to right-align numbers and to shorten lines that would leave their column.
+int TextLineWidth(const std::string& text, const TextLook& look);
 
 // ---- Window ------------------------------------------------------------------
 // The one window and the program's life. It covers the screen: a borderless

@@ -96,6 +96,13 @@ int SoundVolume();
 void ResetOutputMeter();
 int OutputMeterPeak();
 
+// ---- Text --------------------------------------------------------------------
+
+// Looks for the DejaVu faces in `folder` instead of the system's font folder
+// (empty: the system's again), dropping the fonts opened so far. Called by
+// tests that stand in for a machine without the fonts.
+void UseFontFolder(const std::string& folder);
+
 // ---- Cursor ------------------------------------------------------------------
 
 Point PointerPosition();

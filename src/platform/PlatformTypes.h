@@ -51,6 +51,15 @@ struct Surface {
   bool dirty = false;
 };
 
+// How a line of text is lettered: DejaVu Sans, or DejaVu Serif (the lodge's
+// lettering), at `size` pixels.
+struct TextLook {
+  int size = 13;
+  Color color;
+  bool bold = false;
+  bool serif = false;
+};
+
 // ---- Pointers ----------------------------------------------------------------
 // The game's own mouse pointers, drawn in code as 32x32 colour cursors.
 

@@ -4,20 +4,25 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 
 namespace {
 
-const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char* const kSerifFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-const char* const kBoldSerifFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+// fonts-dejavu-core puts the faces here.
+const char* const kDejaVuFolder = "/usr/share/fonts/truetype/dejavu";
+const char* const kRegularFont = "DejaVuSans.ttf";
+const char* const kBoldFont = "DejaVuSans-Bold.ttf";
+const char* const kSerifFont = "DejaVuSerif.ttf";
+const char* const kBoldSerifFont = "DejaVuSerif-Bold.ttf";
 
 // A font is known by its pixel size, its weight and its face.
 using FontKey = std::tuple<int, bool, bool>;
 
 struct TextState {
   bool open = false;
+  std::string folder = kDejaVuFolder;
+  // A face that cannot be opened is kept as null, so it is looked for once.
   std::map<FontKey, TTF_Font*> fonts;
 };
 
@@ -35,7 +40,7 @@ TTF_Font* FontFor(const TextStyle& style) {
   // TTF sizes are points at 72 dots per inch, that is pixels.
   const char* file = style.serif ? (style.bold ? kBoldSerifFont : kSerifFont)
                                  : (style.bold ? kBoldFont : kRegularFont);
-  TTF_Font* font = TTF_OpenFont(file, style.pixelSize);
+  TTF_Font* font = TTF_OpenFont((state.folder + "/" + file).c_str(), style.pixelSize);
   state.fonts[key] = font;
   return font;
 }
@@ -50,6 +55,13 @@ uint32_t Blend(uint32_t under, uint32_t over, uint32_t alpha) {
   return result;
 }
 
+void CloseFonts(TextState& state) {
+  for (auto& [key, font] : state.fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+  state.fonts.clear();
+}
+
 }  // namespace
 
 void OpenText() {
@@ -61,12 +73,15 @@ void OpenText() {
 void CloseText() {
   TextState& state = State();
   if (!state.open) return;
-  for (auto& [key, font] : state.fonts) {
-    if (font) TTF_CloseFont(font);
-  }
-  state.fonts.clear();
+  CloseFonts(state);
   TTF_Quit();
   state.open = false;
+}
+
+void UseFontFolder(const std::string& folder) {
+  TextState& state = State();
+  CloseFonts(state);
+  state.folder = folder.empty() ? kDejaVuFolder : folder;
 }
 
 Point MeasureText(const std::string& text, const TextStyle& style) {

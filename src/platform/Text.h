@@ -1,6 +1,7 @@
-// Anti-aliased text for tooltips, label captions and message boxes, in DejaVu
-// Sans (or DejaVu Serif, the menus' lettering). The platform layer's own: the
-// game draws no text through it.
+// Anti-aliased text for tooltips, label captions, message boxes and the lines
+// the game writes on its pages (DrawTextLine), in DejaVu Sans (or DejaVu
+// Serif, the menus' lettering). A face that cannot be opened draws nothing and
+// measures nothing, so a machine without the fonts runs text-less.
 #pragma once
 
 #include <cstdint>
