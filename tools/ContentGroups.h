@@ -12,7 +12,7 @@ bool MakeAppIcon(const std::filesystem::path& outputDir);
 bool MakeMainMenu(const std::filesystem::path& outputDir);
 bool MakeIntroSounds(const std::filesystem::path& outputDir);
 
-// Options, bird, help and credits screens.
+// Options, bird, help and credits screens and the journal's pages.
 bool MakeInfoScreens(const std::filesystem::path& outputDir);
 // Gun screens, the safety page and the kennel screens.
 bool MakeGunAndKennelScreens(const std::filesystem::path& outputDir);

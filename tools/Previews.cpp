@@ -119,7 +119,7 @@ bool WriteSheet(const std::vector<fs::path>& files, const fs::path& target) {
 
 bool WritePreviews(const fs::path& outputDir, const fs::path& previewDir) {
   const std::vector<Family> families = {
-      {"intro-and-menus", "art", {"logo", "if", "help", "10c"}},
+      {"intro-and-menus", "art", {"logo", "if", "help", "jrnl", "10c"}},
       {"field", "art", {"ts", "hs"}},
       {"shooting", "art", {"bg", "ga", "gs"}},
       {"birds", "art", {"bs"}},

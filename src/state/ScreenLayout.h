@@ -105,4 +105,21 @@ constexpr std::array<Rect, 3> kPlayScreen = {{
 constexpr Rect kStatusBox = {495, 233, 128, 96};
 constexpr Point kWindBox = {565, 346};
 
+// Journal screen: a ledger page on its leather cover, ruled in rows 24
+// pixels apart. The rows run across the page on page 1's top band (the last
+// hunt) and in two columns below it and on page 2. The game writes each line
+// on its row and hangs a bag icon over two rows; the picture rules the rows
+// and turns the page's corner down under the corner hotspot lblJournal.
+constexpr Rect kJournalPage = {18, 12, 604, 456};
+constexpr int kJournalRowsTop = 76;
+constexpr int kJournalRowPitch = 24;
+constexpr int kJournalRows = 14;
+constexpr int kJournalBandRows = 4;        // page 1's rows 0..3 across the page
+constexpr int kJournalFirstColumnRow = 4;  // where page 1's columns begin
+constexpr int kJournalBandLeft = 56;
+constexpr int kJournalBandWidth = 540;
+constexpr std::array<int, 2> kJournalColumnLeft = {56, 340};
+constexpr int kJournalColumnWidth = 256;
+constexpr Rect kJournalCorner = {570, 418, 52, 50};
+
 }  // namespace layout

@@ -28,7 +28,7 @@ struct PictureSize {
 std::vector<PictureSize> ExpectedPictures() {
   std::vector<PictureSize> pictures;
   for (const char* screen : {"logo1", "logo2", "if00", "if05", "ifbs", "if06", "help00", "help01",
-                             "help02", "help03", "help04", "10c"}) {
+                             "help02", "help03", "help04", "10c", "jrnl0", "jrnl1", "jrnl2"}) {
     pictures.push_back(
         {std::string("art/") + screen + ".bmp", sheet::kSceneWidth, sheet::kSceneHeight});
   }

@@ -60,7 +60,8 @@ double OutlineBrightness(const Picture& picture, Rect rect, int distance) {
 namespace {
 
 constexpr const char* kScreens[] = {"if05.bmp",   "ifbs.bmp",   "help00.bmp", "help01.bmp",
-                                    "help02.bmp", "help03.bmp", "help04.bmp", "if06.bmp"};
+                                    "help02.bmp", "help03.bmp", "help04.bmp", "if06.bmp",
+                                    "jrnl0.bmp",  "jrnl1.bmp",  "jrnl2.bmp"};
 
 constexpr const char* kHelpPages[] = {"help00.bmp", "help01.bmp", "help02.bmp", "help03.bmp",
                                       "help04.bmp"};

@@ -1,4 +1,4 @@
-// Options, bird, help and credits screens.
+// Options, bird, help and credits screens and the journal's pages.
 #include "InfoScreens.h"
 
 #include "ContentGroups.h"
@@ -8,5 +8,6 @@ bool MakeInfoScreens(const std::filesystem::path& outputDir) {
   made = MakeBirdScreen(outputDir) && made;
   made = MakeHelpPages(outputDir) && made;
   made = MakeCreditsScreen(outputDir) && made;
+  made = MakeJournalPages(outputDir) && made;
   return made;
 }

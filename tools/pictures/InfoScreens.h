@@ -1,5 +1,6 @@
 // The menu screens that only show and tell: options, the bird plate, the
-// help pages and the credits. Each maker writes its pictures under art/.
+// help pages, the credits and the hunting journal's pages. Each maker writes its pictures under
+// art/.
 #pragma once
 
 #include <filesystem>
@@ -8,3 +9,4 @@ bool MakeOptionsScreen(const std::filesystem::path& outputDir);
 bool MakeBirdScreen(const std::filesystem::path& outputDir);
 bool MakeHelpPages(const std::filesystem::path& outputDir);
 bool MakeCreditsScreen(const std::filesystem::path& outputDir);
+bool MakeJournalPages(const std::filesystem::path& outputDir);
