@@ -13,6 +13,7 @@
 #include "dog/Kennel.h"
 #include "field/AmbientSounds.h"
 #include "hunter/WalkOrders.h"
+#include "menus/JournalScreen.h"
 #include "menus/MenuScreens.h"
 #include "shooting/GunAdjustment.h"
 #include "shooting/GunScreen.h"
@@ -59,6 +60,15 @@ bool Pressed(const ControlEvent& event) {
   return event.kind == EventKind::MouseDown;
 }
 
+// On the journal a click anywhere but its turned corner leaves it.
+void MainPicturePressed(GameState& game, const ControlEvent& event) {
+  if (game.CurrentScreen == ScreenJournal) {
+    LeaveJournal(game);
+  } else {
+    picMain_MouseDown(game, event.button);
+  }
+}
+
 void MenuEvent(GameState& game, const ControlEvent& event) {
   switch (event.control) {
     case kLblMainScreen:
@@ -66,7 +76,7 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       if (event.kind == EventKind::MouseMove) lblMainScreen_MouseMove(game, event.index);
       break;
     case kPicMain:
-      if (Pressed(event)) picMain_MouseDown(game, event.button);
+      if (Pressed(event)) MainPicturePressed(game, event);
       if (event.kind == EventKind::MouseMove) picMain_MouseMove(game, event.x, event.y);
       break;
     case kPicPlay:
@@ -104,6 +114,9 @@ void MenuEvent(GameState& game, const ControlEvent& event) {
       break;
     case kLblPlayScreen:
       if (Pressed(event)) lblPlayScreen_MouseDown(game, event.index);
+      break;
+    case kLblJournal:
+      if (Pressed(event)) TurnJournalPage(game);
       break;
     default:
       break;

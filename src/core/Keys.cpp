@@ -7,6 +7,7 @@
 #include "core/Pause.h"
 #include "core/ScreenshotKey.h"
 #include "core/SettingKeys.h"
+#include "menus/JournalScreen.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
@@ -32,6 +33,7 @@ void Form_KeyDown(GameState& game, int keyCode, int shift) {
   if (keyCode == kKeyEscape) {
     game.SceneDone = kTrue;
     CloseGameBag(game);
+    LeaveJournal(game);
   }
   DisplayKeyDown(game, keyCode, shift);
   if ((shift & (kAltKey | kControlKey)) != 0) return;
@@ -63,6 +65,10 @@ void Form_KeyPress(GameState& game, int character) {
     case 'V':
     case 'v':
       ShowMessage(VersionText(), MessageButtons::Ok, MessageIcon::None);
+      break;
+    case 'J':
+    case 'j':
+      JournalKeyPressed(game);
       break;
     default:
       break;

@@ -75,6 +75,8 @@ void SetUpMenuScreens(GameState& game) {
   SetUpHotspots(game.lblGunScreen, kLblGunScreen, game.picMain, layout::kGunScreen);
   for (int gun = 1; gun <= 6; ++gun) game.lblGunScreen[gun].tooltip = "Click to select this gun";
   SetUpHotspot(game.lblGunSafety, kLblGunSafety, 0, game.picMain, layout::kGunSafetyBack);
+  SetUpHotspot(game.lblJournal, kLblJournal, 0, game.picMain, layout::kJournalCorner,
+               "Turn the page");
 }
 
 void SetUpKennel(GameState& game) {

@@ -43,12 +43,6 @@ void ShowBirds(GameState& game) {
   game.CurrentScreen = ScreenMainMenu;
 }
 
-void ShowHelp(GameState& game) {
-  LoadPicture(game.picMain, "art/help00.bmp");
-  for (Hotspot& hotspot : game.lblHelp) SetEnabled(hotspot, true);
-  game.CurrentScreen = ScreenHelp;
-}
-
 void ShowCredits(GameState& game) {
   LoadPicture(game.picMain, "art/if06.bmp");
   SetEnabled(game.lblCreditsScreen, true);
@@ -82,7 +76,7 @@ void lblMainScreen_MouseDown(GameState& game, int index) {
       ShowBirds(game);
       break;
     case 8:
-      ShowHelp(game);
+      ShowHelpPage(game, 0);
       break;
     case 9:
       ShowCredits(game);

@@ -17,6 +17,8 @@ void lblOptionScreen_MouseDown(GameState& game, int index);
 void SetOptionControls(GameState& game, bool active);
 void lblBirdScreen_MouseDown(GameState& game);
 void lblHelp_Click(GameState& game, int index);
+// Shows help page 0 (the opening page) to 4 with the help's hotspots live.
+void ShowHelpPage(GameState& game, int page);
 void lblCreditsScreen_MouseDown(GameState& game);
 
 // Back to the main menu: its picture, its hotspots, CurrentScreen 0.

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "menus/MenuScreens.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -26,8 +28,14 @@ void lblHelp_Click(GameState& game, int index) {
     ShowMainMenu(game);
     return;
   }
-  if (index >= 1 && index <= 4)
-    LoadPicture(game.picMain, "art/help0" + std::to_string(index) + ".bmp");
+  if (index >= 1 && index <= 4) ShowHelpPage(game, index);
+}
+
+void ShowHelpPage(GameState& game, int page) {
+  game.HelpPage = int16_t(page);
+  LoadPicture(game.picMain, "art/help0" + std::to_string(page) + ".bmp");
+  for (Hotspot& hotspot : game.lblHelp) SetEnabled(hotspot, true);
+  game.CurrentScreen = ScreenHelp;
 }
 
 void lblCreditsScreen_MouseDown(GameState& game) {

@@ -34,6 +34,7 @@ enum ControlId : int {
   kChkFullScreen,
   kChkInvertY,
   kTmrAmbient,
+  kLblJournal,
 };
 
 // Tile grid bounds: both indices run from -11 to 136.
@@ -172,6 +173,7 @@ constexpr int16_t ScreenKennel = 3;
 constexpr int16_t ScreenHelp = 4;
 constexpr int16_t ScreenOptions = 5;
 constexpr int16_t ScreenCredits = 6;
+constexpr int16_t ScreenJournal = 7;
 
 constexpr int kOpenListSize = 1001;
 
@@ -202,6 +204,7 @@ struct GameState {
   std::array<Hotspot, 5> lblDogSkills;
   std::array<Hotspot, 5> lblDogCommand;
   std::array<Hotspot, 3> lblPlayScreen;
+  Hotspot lblJournal;  // the journal page's turned-down corner
   CheckBox chkFullScreen;
   CheckBox chkInvertY;
   Shape shpHighLight;
@@ -333,6 +336,12 @@ struct GameState {
   // --- Menus ---
   int16_t CurrentScreen = 0;
   int16_t HighlightedHotspot = 0;
+  int16_t HelpPage = 0;  // the help page shown, 0 to 4
+  // The journal's page shown (1 or 2) and how many it has; the screen it
+  // was opened from, and goes back to.
+  int16_t JournalPage = 1;
+  int16_t JournalPages = 1;
+  int16_t JournalOpenedFrom = ScreenMainMenu;
 
   // --- Hunting journal (journal.txt) ---
   Journal journal;

@@ -75,8 +75,8 @@ FamilyInfo InfoOf(Family family) {
     case Family::Screens: {
       std::vector<std::string> files = {"logo1.bmp", "logo2.bmp", "if00.bmp", "if05.bmp",
                                         "if06.bmp",  "ifbs.bmp",  "10c.bmp"};
-      for (const auto& more :
-           {Numbered("help0", 0, 4), Numbered("ifd0", 1, 4), Numbered("ifg0", 0, 6)}) {
+      for (const auto& more : {Numbered("help0", 0, 4), Numbered("ifd0", 1, 4),
+                               Numbered("ifg0", 0, 6), Numbered("jrnl", 0, 2)}) {
         files.insert(files.end(), more.begin(), more.end());
       }
       return {files, &GameState::picMain, {Place::Screens}, 640, 480};
@@ -563,6 +563,12 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     if (where) ExpectDamagedPictures(Place::Screens, where);
   }
 
+  void Key(const char* key, const char* where) {
+    KeyAt(ClockInUse().RawSeconds() + 0.05, key);
+    RunFor(0.1);
+    ExpectDamagedPictures(Place::Screens, where);
+  }
+
   void PickDogAndGun(int dog, int gun) {
     Click(layout::kMainScreen[6], "kennel");
     Click(layout::kDog[size_t(dog)], "kennel dog");
@@ -621,6 +627,8 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     Click(layout::kOptionScreen[0], "menu");
     Click(layout::kMainScreen[8], "help");
     for (int page = 1; page <= 4; ++page) Click(layout::kHelp[size_t(page)], "help page");
+    Key("j", "journal");
+    Key("escape", "help page");
     Click(layout::kHelp[0], "menu");
     Click(layout::kMainScreen[9], "credits");
     Click(layout::kCreditsBack, "menu");
