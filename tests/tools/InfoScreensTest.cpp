@@ -1,6 +1,6 @@
-// The options, bird, help and credits screens as the content generator
-// writes them: each is a 24-bit 640x480 picture, and a button is painted
-// under every hotspot the game lays over it.
+// The options, bird, help and credits screens and the journal's pages as the
+// content generator writes them: each is a 24-bit 640x480 picture, and a
+// button is painted under every hotspot the game lays over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,8 +223,8 @@ std::vector<Rect> FindKeyCaps(const Picture& picture) {
 }
 
 // The Maps & Keys page's key rows, by the caps each shows: ", <", ". >",
-// "C", "V", "P Pause", "- =", "M", "F11", "F12", "Esc".
-constexpr int kCapsPerKeyRow[] = {2, 2, 1, 1, 2, 2, 1, 1, 1, 1};
+// "C", "V", "J", "P Pause", "- =", "M", "F11", "F12", "Esc".
+constexpr int kCapsPerKeyRow[] = {2, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1};
 
 // Every key row is on the page, inside its margin, and clear of the rows
 // above and below it: a list that outgrows its column runs off the page or

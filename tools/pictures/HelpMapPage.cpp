@@ -37,7 +37,8 @@ constexpr KeyRow kKeys[] = {
     {".", ">", "Aim faster"},
     {"C", nullptr, "Show or hide the coveys"},
     {"V", nullptr, "Show the game's version"},
-    {"P", "Pause", "Pause; any key or click goes on"},
+    {"J", nullptr, "Open the hunting journal"},
+    {"P", "Pause", "Pause until a key or click"},
     {"-", "=", "Sound quieter / louder"},
     {"M", nullptr, "Sound off or on"},
     {"F11", nullptr, "Scale the scene to fill the screen or not (or Alt+Enter)"},
@@ -45,8 +46,9 @@ constexpr KeyRow kKeys[] = {
     {"Esc", nullptr, "Leave the shooting scene or gun practice; close the bag"},
 };
 
-// Key caps this tall keep their labels about 11 pixels high.
-constexpr double kCap = 24.0;
+// Key caps this tall keep their labels about 10 pixels high and let eleven
+// rows share the column.
+constexpr double kCap = 22.0;
 constexpr double kCapGap = 3.0;
 constexpr double kMaxRowGap = 10.0;
 
