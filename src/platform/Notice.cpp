@@ -10,13 +10,14 @@
 
 namespace {
 
-// How far below the scene's top edge the strip hangs.
+// How far inside the scene's top (or bottom) edge the strip hangs.
 constexpr int kNoticeDrop = 12;
 constexpr int kSceneWidth = 640;
 constexpr int kSceneHeight = 480;
 
 struct NoticeState {
   std::string text;
+  NoticePlace place = NoticePlace::Top;
   double until = 0;  // raw clock reading at which it goes
   std::optional<Overlay> picture;
 };
@@ -47,13 +48,14 @@ Rect PlaceOfScene() {
 
 }  // namespace
 
-void ShowNotice(const std::string& text, double seconds) {
+void ShowNotice(const std::string& text, double seconds, NoticePlace place) {
   if (text.empty()) {
     HideNotice();
     return;
   }
   NoticeState& notice = State();
   notice.text = text;
+  notice.place = place;
   notice.until =
       seconds > 0 ? ClockInUse().RawSeconds() + seconds : std::numeric_limits<double>::infinity();
   notice.picture = PaintNotice(text, PlaceOfScene().width);
@@ -86,6 +88,8 @@ const Overlay* PlacedNotice() {
   const Rect scene = PlaceOfScene();
   Rect& rect = notice.picture->rect;
   rect.left = scene.left + (scene.width - rect.width) / 2;
-  rect.top = scene.top + kNoticeDrop - kMessageShadowReach;
+  rect.top = notice.place == NoticePlace::Top
+                 ? scene.top + kNoticeDrop - kMessageShadowReach
+                 : scene.top + scene.height - kNoticeDrop - rect.height + kMessageShadowReach;
   return &*notice.picture;
 }

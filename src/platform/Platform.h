@@ -433,16 +433,19 @@ void WaitForKeyOrClick();
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
 
 // ---- Notices -----------------------------------------------------------------
-// One line of text on a small leather strip at the top centre of the scene,
-// drawn by the layer over everything else and never part of a screenshot.
+// One line of text on a small leather strip at the top (or bottom) centre of
+// the scene, drawn by the layer over everything else and never part of a
+// screenshot.
 // Its time runs on the clock in use's raw reading, which keeps running while
 // the game is paused; when it is over the notice goes from the screen at the
 // next event processing or wait.
 
 // Shows `text` for `seconds` (0 or less: until HideNotice), replacing the
-// notice shown; empty text hides it. Called by the volume, mute, aiming-speed
-// and screenshot keys.
-void ShowNotice(const std::string& text, double seconds);
+// notice shown; empty text hides it. At the top centre, or at the bottom
+// centre for a notice that should leave the scene's top clear. Called by the
+// volume, mute, aiming-speed and screenshot keys, the journal's notice of a
+// damaged file (top), and the summary of a hunt on the main menu (bottom).
+void ShowNotice(const std::string& text, double seconds, NoticePlace place = NoticePlace::Top);
 void HideNotice();
 
 // ---- Screenshots -------------------------------------------------------------

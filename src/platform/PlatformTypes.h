@@ -216,3 +216,6 @@ struct DisplayMode {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Stop, Exclamation };
 enum class MessageAnswer { Ok, Yes, No };
+
+// Where a notice hangs in the scene.
+enum class NoticePlace { Top, Bottom };

@@ -135,6 +135,22 @@ TEST_F(NoticeScreenTest, HidingPutsTheSceneBack) {
   EXPECT_EQ(SceneOnScreen(), plain);
 }
 
+// A notice at the bottom covers the scene's bottom centre and leaves its top
+// clear; it is no more part of the saved scene than one at the top.
+TEST_F(NoticeScreenTest, AtTheBottomItLeavesTheTopClear) {
+  ShowNotice("Foothills, 42 min: 3 birds in 7 shots", 3.0, NoticePlace::Bottom);
+  ProcessEvents();
+  EXPECT_TRUE(CoveredAt(kSceneWidth / 2, kSceneHeight - 30));
+  EXPECT_FALSE(CoveredAt(kSceneWidth / 2, 30));
+  EXPECT_FALSE(CoveredAt(kSceneWidth / 2, kSceneHeight / 2));
+  const Overlay* notice = PlacedNotice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_LE(notice->rect.Bottom(), scene.top + kSceneHeight);
+  EXPECT_EQ(SavedScene(), plain);
+  RunFor(3.1);
+  EXPECT_FALSE(CoveredAt(kSceneWidth / 2, kSceneHeight - 30));
+}
+
 // Scaled, the notice keeps its place in the scene: at the top centre of the
 // window, which the scene fills.
 TEST_F(NoticeScreenTest, FollowsTheSceneWhenItIsScaled) {
