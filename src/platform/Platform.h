@@ -389,6 +389,13 @@ void UseClock(GameClock& clock);
 // the walk's frame pacing.
 void SleepUntilNextTick();
 
+// ---- Local time --------------------------------------------------------------
+
+// The local date and time now, to the minute, as "2026-12-14 15:30" (always
+// that form: "0000-00-00 00:00" when the time cannot be had or has no
+// four-digit year). Called by the journal as a hunt starts, for its date.
+std::string LocalDateTimeText();
+
 // ---- Random ------------------------------------------------------------------
 // The game's random source: uniform numbers in [0, 1), drawn in the order the
 // game asks for them. The game state holds the one the game draws from
