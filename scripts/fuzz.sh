@@ -8,14 +8,14 @@
 #   --build    build folder (default build-fuzz, relative to the repository)
 #   --content  the normal build folder (made by `make build`) whose built-in
 #              pictures, maps and art the fuzz build takes (default build)
-#   --targets  which of kennel, map, settings, picture to run (default all)
+#   --targets  which of kennel, map, settings, picture, journal to run (default all)
 # Environment: JOBS (parallel build jobs, default 2).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="build-fuzz"
 content=""
-targets="kennel map settings picture"
+targets="kennel map settings picture journal"
 seconds="${FUZZ_SECONDS:-45}"
 jobs="${JOBS:-2}"
 

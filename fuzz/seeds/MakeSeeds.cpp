@@ -1,9 +1,10 @@
 // Makes the fuzz targets' seed corpora from the built game: usage
 //   fuzz_seed_maker <build folder with field*.map and art/> <seeds folder>
 // kennel/ holds kennel files saved by the game itself, map/ the built maps
-// and a barely playable one, settings/ a few settings inputs and picture/
+// and a barely playable one, settings/ a few settings inputs, picture/
 // BMPs of many kinds (small crops of the built art among them), each behind
-// the picture target's blit script.
+// the picture target's blit script, and journal/ journals the game counted
+// and one edited by hand.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
+#include "state/JournalText.h"
 
 namespace fs = std::filesystem;
 
@@ -253,6 +256,45 @@ void MakePictureSeeds(const fs::path& content, const fs::path& folder) {
   write("rle4.bmp", Bmp(6, 2, 4, 2, GreyPalette(16), rle4));
 }
 
+// --- journal/ ---
+
+// Hunts counted as the game counts them: each with a shot per bird and a
+// miss, the first bird of each a point.
+void CountHunts(GameState& game, int hunts) {
+  game.clock.UseVirtual(true);
+  for (int hunt = 0; hunt < hunts; ++hunt) {
+    game.HuntArea = int16_t(hunt % 3 + 1);
+    game.DogChoice = int16_t(hunt % 4 + 1);
+    game.GunChoice = int16_t(hunt % 6 + 1);
+    SetLocalDateTimeOverride("2026-12-" + std::to_string(10 + hunt % 20) + " 0" +
+                             std::to_string(hunt % 10) + ":15");
+    JournalHuntStarted(game);
+    JournalCoveyFound(game);
+    JournalCoveyPointed(game);
+    JournalCoveyFlushed(game, hunt % 10, hunt % 8 + 1);
+    for (int bird = 0; bird < hunt % 4; ++bird) {
+      JournalShotFired(game);
+      JournalBirdHit(game, hunt % 10);
+    }
+    JournalShotFired(game);
+    game.clock.Advance(600 + 17 * hunt);
+    JournalHuntEnded(game);
+  }
+  SetLocalDateTimeOverride("");
+}
+
+void MakeJournalSeeds(const fs::path& folder) {
+  auto state = std::make_unique<GameState>();
+  WriteFile(folder / "empty.txt", FormatJournalText(state->journal));
+  CountHunts(*state, 3);
+  WriteFile(folder / "three-hunts.txt", FormatJournalText(state->journal));
+  CountHunts(*state, 22);
+  WriteFile(folder / "twenty-hunts.txt", FormatJournalText(state->journal));
+  WriteFile(folder / "edited.txt",
+            "\xEF\xBB\xBF# edited\r\n\r\n [ dog 4 ] \r\n\thunts\t=\t007\r\n"
+            "[hunt 9]\ndate = 2026-01-02 03:04\ngun=6\ndog =4\narea= 3\nspecies 9 bagged = 2\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,12 +304,13 @@ int main(int argc, char** argv) {
   }
   const fs::path content = fs::absolute(argv[1]);
   const fs::path seeds = fs::absolute(argv[2]);
-  for (const char* target : {"kennel", "map", "settings", "picture"}) {
+  for (const char* target : {"kennel", "map", "settings", "picture", "journal"}) {
     fs::create_directories(seeds / target);
   }
   MakeKennelSeeds(seeds / "kennel");
   MakeMapSeeds(content, seeds / "map");
   MakeSettingsSeeds(seeds / "settings");
   MakePictureSeeds(content, seeds / "picture");
+  MakeJournalSeeds(seeds / "journal");
   return 0;
 }

@@ -5,11 +5,7 @@
 #include "state/FieldMapChecks.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
-
-const std::array<const char*, 10> kSpeciesNames = {
-    "Scaled Quail", "Gambels Quail",      "Blue Grouse", "Whitetailed Ptarmigan", "Ruffed Grouse",
-    "Chukar",       "Sharptailed Grouse", "Bobwhite",    "Sage Grouse",           "Pheasant",
-};
+#include "state/SpeciesNames.h"
 
 namespace {
 

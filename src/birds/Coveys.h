@@ -2,7 +2,6 @@
 // their short walks toward better cover and their flight after a flush.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 struct GameState;
@@ -11,9 +10,6 @@ struct GameState;
 constexpr int16_t CoveyLooking = 0;  // scans its surroundings for better cover
 constexpr int16_t CoveySettled = 1;  // rests on bird habitat
 constexpr int16_t CoveyWalking = 2;  // takes one step toward its target
-
-// The species' names, species s at index s - 1.
-extern const std::array<const char*, 10> kSpeciesNames;
 
 // Empties the game bag, places the coveys of area `location` (1..3) on bird
 // habitat with their species and sizes, and names the species. Targets and

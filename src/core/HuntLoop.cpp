@@ -9,6 +9,7 @@
 #include "hunter/InitHunter.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
 
@@ -108,10 +109,13 @@ void RunHunt(GameState& game, int index) {
   MoveToFieldView(game);
   game.WindDir = int16_t(FloorToInt(game.random.Next() * kWindDirections));
   if (!PrepareArea(game)) return;
+  JournalHuntStarted(game);
   game.Hunting = kTrue;
   game.HuntUnderWay = true;
   while (game.Hunting) RunHuntFrame(game);
   game.HuntUnderWay = false;
+  // A window closed during the hunt has ended its record already.
+  JournalHuntEnded(game);
   DataSave(game);
   SetEnabled(game.tmrAmbient, false);
 }

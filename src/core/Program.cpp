@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/EventDispatch.h"
+#include "core/JournalOption.h"
 #include "core/Startup.h"
 #include "core/WindowControls.h"
 #include "platform/Platform.h"
@@ -19,6 +20,7 @@ const char* const kUsage =
     "Usage: thistlebrook [options]\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
+    "  --journal         print the hunting journal's records and exit\n"
     "  --seed N          use a fixed random seed\n"
     "  --script FILE     play the input events of FILE on a virtual clock\n"
     "  --headless        run without a screen or sound device\n"
@@ -42,6 +44,8 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--journal") {
+      options.journal = true;
     } else if (argument == "--headless") {
       options.headless = true;
     } else if (argument == "--window") {
@@ -103,6 +107,7 @@ int RunProgram(int argc, char** argv) {
                 THISTLEBROOK_VERSION_PATCH);
     return 0;
   }
+  if (options.journal) return PrintJournal();
   // The game state is large and must never move: the window keeps pointers
   // to its controls, and the platform to its clock.
   static auto game = std::make_unique<GameState>();

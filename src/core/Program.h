@@ -7,6 +7,7 @@
 struct ProgramOptions {
   bool help = false;
   bool version = false;
+  bool journal = false;  // --journal: print the hunting journal and exit
   bool headless = false;
   bool windowed = false;  // --window: a window of its own
   bool seeded = false;

@@ -5,6 +5,7 @@
 #include "dog/Kennel.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/JournalFile.h"
 #include "state/Numbers.h"
 #include "state/Waits.h"
 
@@ -83,6 +84,7 @@ void Form_Load(GameState& game) {
   ShowIntro(game);
   game.FrameTime = 0.5f;
   game.InvertY = 1;
+  LoadJournalAtStartUp(game);
   LoadKennelAtStartUp(game);
 }
 

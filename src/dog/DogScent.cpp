@@ -7,6 +7,7 @@
 #include "birds/CoveySearch.h"
 #include "dog/DogChoice.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
 #include "state/Numbers.h"
 
 namespace {
@@ -51,6 +52,9 @@ bool DogSearchForCovey(GameState& game) {
   // dog 1 rather than reach outside the kennel.
   if (!IsDogNumber(game.DogChoice)) game.DogChoice = kFirstDog;
   CountFind(game.Kennel[size_t(game.DogChoice - 1)]);
+  JournalCoveyFound(game);
+  // Only the pointing dogs hold a point; the others put the covey up.
+  if (game.DogChoice <= kLastPointingDog) JournalCoveyPointed(game);
   StopOnTile(game);
   return game.DogChoice > kLastPointingDog;
 }

@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -65,12 +64,6 @@ const DataFolders& Folders() {
   return *folders;
 }
 
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
 
 DataFolders FindDataFolders(const DataSearch& search) {
@@ -119,15 +112,6 @@ std::string DataPath(const std::string& relativeName) {
 
 const std::string& SaveDirectory() {
   return Folders().saves;
-}
-
-bool SaveFileExists(const std::string& name) {
-  std::error_code error;
-  const std::string wanted = Lowercase(name);
-  for (const auto& entry : fs::directory_iterator(SaveDirectory(), error)) {
-    if (Lowercase(entry.path().filename().string()) == wanted) return true;
-  }
-  return false;
 }
 
 void SetProgramDirectory(const std::string& directory) {

@@ -305,18 +305,45 @@ const std::vector<std::string>& DataDirectoriesTried();
 // "field1.map". Called by the picture, sound and map loading.
 std::string DataPath(const std::string& relativeName);
 
-// The folder of the player's own files (kennel.dat). A program run from its
-// own folder (the build folder, an unpacked copy) keeps them beside itself;
-// an installed one keeps them in the player's data folder
+// The folder of the player's own files (kennel.dat, journal.txt). A program
+// run from its own folder (the build folder, an unpacked copy) keeps them
+// beside itself; an installed one keeps them in the player's data folder
 // ($XDG_DATA_HOME/thistlebrook, or ~/.local/share/thistlebrook), since the
 // program's folder is not the player's to write. The folder may not exist
-// yet; empty when no home folder can be found. Called by the kennel file
-// whenever it reads, writes or sets the file aside.
+// yet; empty when no home folder can be found. Called by the --journal
+// report, to say where the journal is kept; the entries below use it.
 const std::string& SaveDirectory();
 
-// Whether the save folder holds an entry whose name equals `name` compared
-// without regard to case. Called by start-up's kennel loading once.
+// The player's files are named by a bare name such as "kennel.dat". Each
+// entry below finds the file in the save folder by that name compared without
+// regard to case, the exact name first, so a KENNEL.DAT copied from elsewhere
+// is the kennel too; a file written anew takes the name as given.
+
+// Whether the save folder holds an entry of that name. Called by start-up's
+// kennel loading once.
 bool SaveFileExists(const std::string& name);
+
+// Reads the file whole when it is a regular file (a link to one is followed)
+// of at most `limit` bytes. Anything else is never opened in a way that could
+// wait: a folder, FIFO, device or socket is NotAFile without being opened, and
+// a longer file is TooLong without being read beyond the limit. Called by the
+// kennel's and the journal's loading at start-up, and by the --journal report.
+SaveFileContents ReadSaveFile(const std::string& name, size_t limit);
+
+// Writes `bytes` to a temporary file beside the file (name.tmp), makes them
+// reach the disk, and renames it over the old file, so that a crash, a power
+// cut or a full disk leaves the old file or the new one whole, never a mix.
+// Makes the save folder (private to the player) when it does not exist yet.
+// False when the file could not be replaced; the old one is then untouched
+// and no temporary file is left. Called by the kennel's save (start-up, hunts,
+// the kennel and gun screens, leaving) and by the journal's after every hunt.
+bool WriteSaveFile(const std::string& name, const std::string& bytes);
+
+// Renames a damaged file to its own name with ".bad" added, replacing an older
+// one (file or folder). False when there is nothing to rename or the rename
+// fails. Called by the kennel's and the journal's loading at start-up when the
+// file is damaged, before anything is written in its place.
+bool SetSaveFileAside(const std::string& name);
 
 // ---- Clock -------------------------------------------------------------------
 // The game's clock. It reads monotonic time since start-up rounded down to a
@@ -382,6 +409,13 @@ void UseClock(GameClock& clock);
 // without looking at events. Called by the waits that handle no events and by
 // the walk's frame pacing.
 void SleepUntilNextTick();
+
+// ---- Local time --------------------------------------------------------------
+
+// The local date and time now, to the minute, as "2026-12-14 15:30" (always
+// that form: "0000-00-00 00:00" when the time cannot be had or has no
+// four-digit year). Called by the journal as a hunt starts, for its date.
+std::string LocalDateTimeText();
 
 // ---- Random ------------------------------------------------------------------
 // The game's random source: uniform numbers in [0, 1), drawn in the order the

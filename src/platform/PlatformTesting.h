@@ -21,6 +21,10 @@ void UsePlatformClock();
 // time their scripted input is scheduled against (and by the layer itself).
 GameClock& ClockInUse();
 
+// Makes LocalDateTimeText give `text` (empty: the local time again). Tests use
+// it for the dates of the hunts they record.
+void SetLocalDateTimeOverride(const std::string& text);
+
 // ---- Scripted input ----------------------------------------------------------
 // Mouse, key and window events fed through the same event processing as a
 // person's, at set times of the (virtual) clock. Positions are pixels of the

@@ -219,3 +219,19 @@ enum class MessageAnswer { Ok, Yes, No };
 
 // Where a notice hangs in the scene.
 enum class NoticePlace { Top, Bottom };
+
+// ---- The player's files ------------------------------------------------------
+// What reading one of the player's own files (kennel.dat, journal.txt) found.
+
+enum class SaveFileStatus {
+  Read,        // a regular file, read whole
+  Missing,     // no entry of that name, or no folder for the player's files
+  TooLong,     // a regular file longer than the limit, not read beyond it
+  NotAFile,    // a folder, FIFO, device or socket: never opened for reading
+  Unreadable,  // an entry that could not be opened or read (a dangling link too)
+};
+
+struct SaveFileContents {
+  SaveFileStatus status = SaveFileStatus::Missing;
+  std::string bytes;  // the file's bytes when Read, else empty
+};

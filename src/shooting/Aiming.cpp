@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
 
@@ -60,6 +61,7 @@ void FireGun(GameState& game, float x, float y) {
     return;
   }
   game.ShotPending = 1;
+  JournalShotFired(game);
   PlaySound(GunSound("s", game.GunChoice), SoundMode::Async);
   game.ShotLocX = game.ScrollX + x;
   game.ShotLocY = game.GunY + game.ScrollY;

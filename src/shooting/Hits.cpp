@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
 
@@ -80,6 +81,7 @@ void CollisionDetect(GameState& game, int w, float shotX, float shotY, float bir
   FlushBird& bird = game.Flock[w];
   ++game.BirdsHit;
   BagBird(game, bird);
+  JournalBirdHit(game, bird.Species - 1);
   StartFall(game.clock, bird);
   game.FeatherFrames = 1;
   LaunchFeathers(game, bird, shotX, shotY);

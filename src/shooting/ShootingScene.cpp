@@ -11,6 +11,7 @@
 #include "shooting/Hits.h"
 #include "shooting/SheetScaling.h"
 #include "state/GameState.h"
+#include "state/Journal.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
 
@@ -121,6 +122,7 @@ void LaunchBird(GameState& game, FlushBird& bird, int16_t species) {
 void LaunchFlock(GameState& game) {
   const int16_t species = FlushedCovey(game).Species;
   for (int i = 1; i <= FlockSize(game); ++i) LaunchBird(game, game.Flock[size_t(i)], species);
+  JournalCoveyFlushed(game, species - 1, FlockSize(game));
 }
 
 void LoadScenePictures(GameState& game, const SceneLocals& scene) {

@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
+#include "state/SpeciesNames.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -13,6 +13,23 @@
 
 namespace {
 
+// Kennel, dog 1, back; gun screen, gun 1, back; then each area, left by the
+// panel's Exit button, and the window closed.
+constexpr const char* kHuntInEachArea =
+    "at 8 click 89 199\n"
+    "at 9 click 91 356\n"
+    "at 10 click 55 441\n"
+    "at 11 click 89 71\n"
+    "at 12 click 437 49\n"
+    "at 13 click 52 444\n"
+    "at 14 click 551 71\n"
+    "at 17 click 599 460\n"
+    "at 18 click 551 199\n"
+    "at 21 click 599 460\n"
+    "at 22 click 551 327\n"
+    "at 25 click 599 460\n"
+    "at 26 close\n";
+
 struct RunResult {
   int exitCode = -1;
   std::string output;
@@ -72,23 +89,7 @@ TEST_F(ScriptedRunTest, LargeFontsAnsweredNoEndTheProgramBeforeTheWindowShows) {
 }
 
 TEST_F(ScriptedRunTest, ChoosesADogAndAGunThenHuntsInEachAreaAndLeaves) {
-  // Kennel, dog 1, back; gun screen, gun 1, back; then each area, left by the
-  // panel's Exit button.
-  const RunResult run =
-      Run("at 2 key v\n"
-          "at 8 click 89 199\n"
-          "at 9 click 91 356\n"
-          "at 10 click 55 441\n"
-          "at 11 click 89 71\n"
-          "at 12 click 437 49\n"
-          "at 13 click 52 444\n"
-          "at 14 click 551 71\n"
-          "at 17 click 599 460\n"
-          "at 18 click 551 199\n"
-          "at 21 click 599 460\n"
-          "at 22 click 551 327\n"
-          "at 25 click 599 460\n"
-          "at 26 close\n");
+  const RunResult run = Run(std::string("at 2 key v\n") + kHuntInEachArea);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "message: Thistlebrook ver. 1.0.0\n");
   std::ifstream file(programDirectory / "kennel.dat", std::ios::binary);
@@ -100,6 +101,22 @@ TEST_F(ScriptedRunTest, ChoosesADogAndAGunThenHuntsInEachAreaAndLeaves) {
   EXPECT_EQ(int16At(54), 1);       // the gun
   EXPECT_EQ(int16At(56), 1);       // the dog
   EXPECT_EQ(int16At(64 + 58), 3);  // dog 1's hunts
+}
+
+// The hunts of a run are in the journal it saved, which the program prints
+// with --journal without opening a window.
+TEST_F(ScriptedRunTest, TheJournalOfARunIsPrintedByJournal) {
+  const RunResult hunts = Run(kHuntInEachArea);
+  ASSERT_EQ(hunts.exitCode, 0) << hunts.output;
+  const RunResult journal = Run("", "--journal");
+  EXPECT_EQ(journal.exitCode, 0) << journal.output;
+  const std::string areas =
+      "Areas\n"
+      "  Foothills: 1 hunt, 1 min afield\n"
+      "  Mountains: 1 hunt, 1 min afield\n"
+      "  Prairie: 1 hunt, 1 min afield\n";
+  EXPECT_NE(journal.output.find(areas), std::string::npos) << journal.output;
+  EXPECT_NE(journal.output.find("  Pointer: 3 hunts,"), std::string::npos) << journal.output;
 }
 
 // In a window of its own F11 puts the window in full screen and keeps that

@@ -92,6 +92,7 @@ void HeadlessTest::TearDown() {
   SetDotsPerInchOverride(0);
   SetSettingsDirectoryOverride("");
   SetScreenshotFolderOverride("");
+  SetLocalDateTimeOverride("");
   std::error_code ignored;
   fs::remove_all(programDirectory, ignored);
   fs::remove_all(configDirectory, ignored);

@@ -1,0 +1,72 @@
+#include "state/JournalFile.h"
+
+#include <optional>
+
+#include "platform/Platform.h"
+#include "state/GameState.h"
+#include "state/JournalText.h"
+
+const char* const kJournalFileName = "journal.txt";
+const char* const kJournalDamagedNotice =
+    "The hunting journal was damaged and has been set aside as journal.txt.bad.";
+const char* const kJournalDamagedNotKeptNotice =
+    "The hunting journal is damaged and will not be saved this time.";
+const char* const kJournalNotSavedMessage =
+    "Thistlebrook could not save the hunting journal (journal.txt). Your hunts in this session "
+    "may not be kept.";
+
+namespace {
+
+JournalFileRead Damaged(const std::string& damage) {
+  JournalFileRead read;
+  read.state = JournalFileState::Damaged;
+  read.damage = damage;
+  return read;
+}
+
+}  // namespace
+
+JournalFileRead ReadJournalFile() {
+  const SaveFileContents file = ReadSaveFile(kJournalFileName, kJournalMostBytes);
+  switch (file.status) {
+    case SaveFileStatus::Missing:
+      return JournalFileRead{};
+    case SaveFileStatus::TooLong:
+      return Damaged("it is larger than " + std::to_string(kJournalMostBytes / 1024) + " KB");
+    case SaveFileStatus::NotAFile:
+      return Damaged("it is not a file");
+    case SaveFileStatus::Unreadable:
+      return Damaged("it cannot be read");
+    case SaveFileStatus::Read:
+      break;
+  }
+  std::optional<Journal> records = ParseJournalText(file.bytes);
+  if (!records) return Damaged("it holds text that is not the journal's records");
+  JournalFileRead read;
+  read.state = JournalFileState::Read;
+  read.records = std::move(*records);
+  return read;
+}
+
+void LoadJournalAtStartUp(GameState& game) {
+  JournalFileRead read = ReadJournalFile();
+  Journal& journal = game.journal;
+  journal = std::move(read.records);
+  if (read.state != JournalFileState::Damaged) {
+    journal.FileWritable = true;
+    return;
+  }
+  // The damaged file is kept for the player before any save could replace it.
+  journal.FileWritable = SetSaveFileAside(kJournalFileName);
+  ShowNotice(journal.FileWritable ? kJournalDamagedNotice : kJournalDamagedNotKeptNotice,
+             kJournalNoticeSeconds);
+}
+
+void SaveJournal(GameState& game) {
+  Journal& journal = game.journal;
+  if (!journal.FileWritable) return;
+  if (WriteSaveFile(kJournalFileName, FormatJournalText(journal))) return;
+  if (journal.SaveFailureReported) return;
+  journal.SaveFailureReported = true;
+  ShowMessage(kJournalNotSavedMessage, MessageButtons::Ok, MessageIcon::Exclamation);
+}
