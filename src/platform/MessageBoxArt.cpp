@@ -53,6 +53,8 @@ constexpr int kTitleSize = 17;
 constexpr int kTextSize = 14;
 constexpr int kLabelSize = 15;
 constexpr int kNoticeSize = 15;
+// The sizes a notice tries in turn, the last one cut to fit if need be.
+constexpr int kNoticeSizes[] = {kNoticeSize, 14, 13, 12};
 constexpr Point kNoticePadding{18, 9};
 
 // The panel in its own coordinates, for colours that depend on the place.
@@ -325,9 +327,24 @@ Overlay PaintMessageBox(const MessageBoxLayout& layout, const std::vector<std::s
   return WithShadow(canvas, box, picture);
 }
 
+namespace {
+
+// A long line (a file's name, a hunt's summary) is set a little smaller
+// before it is cut to fit, so that its end is still read.
+TextStyle NoticeStyle(const std::string& text, int room) {
+  TextStyle style{kNoticeSize, true, kNoticeInk, true};
+  for (const int size : kNoticeSizes) {
+    style.pixelSize = size;
+    if (MeasureText(text, style).x <= room) break;
+  }
+  return style;
+}
+
+}  // namespace
+
 Overlay PaintNotice(const std::string& text, int widest) {
-  const TextStyle style{kNoticeSize, true, kNoticeInk, true};
   const int room = std::max(widest - 2 * kMessageShadowReach - 2 * kNoticePadding.x, 0);
+  const TextStyle style = NoticeStyle(text, room);
   const std::string shown = FittedText(text, style, room);
   const Point size = MeasureText(shown, style);
   const Rect box{kMessageShadowReach, kMessageShadowReach, size.x + 2 * kNoticePadding.x,
