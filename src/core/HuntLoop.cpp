@@ -23,6 +23,7 @@ constexpr int kFieldSize = sheet::kFieldWorkSize;
 // A frame's events run until the clock has moved on by more than this; on
 // the game's ticking clock that is the next tick.
 constexpr float kFrameSeconds = 0.01f;
+constexpr double kSummarySeconds = 3.0;
 
 bool ChoicesMade(const GameState& game) {
   if (game.DogChoice == 0) {
@@ -71,6 +72,12 @@ bool PrepareArea(GameState& game) {
   return true;
 }
 
+// The menu's first frame after a hunt says, under the menu, how it went.
+void ShowHuntSummary(const GameState& game) {
+  if (game.journal.Hunts.empty()) return;
+  ShowNotice(HuntSummaryText(game.journal.Hunts.back()), kSummarySeconds, NoticePlace::Bottom);
+}
+
 void WaitForNextFrame(GameState& game) {
   for (;;) {
     ProcessEvents();
@@ -115,7 +122,9 @@ void RunHunt(GameState& game, int index) {
   while (game.Hunting) RunHuntFrame(game);
   game.HuntUnderWay = false;
   // A window closed during the hunt has ended its record already.
+  const bool recorded = game.journal.HuntOpen;
   JournalHuntEnded(game);
+  if (recorded) ShowHuntSummary(game);
   DataSave(game);
   SetEnabled(game.tmrAmbient, false);
 }

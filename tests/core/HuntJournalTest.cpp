@@ -371,6 +371,22 @@ TEST_F(HuntEndTest, ExitEndsTheHuntAndSavesItOnce) {
   ExpectOneHuntOf(20);
 }
 
+// Back on the main menu, the hunt's summary shows under the menu for three
+// seconds and then goes.
+TEST_F(HuntEndTest, TheMenuSaysHowTheHuntWentForThreeSeconds) {
+  const double now = ClockInUse().RawSeconds();
+  ClickHunt(now + 0.05, 2);
+  ScheduleExit(now + 20.05);
+  RunFor(20.5);
+  ASSERT_EQ(game->journal.Hunts.size(), 1u);
+  EXPECT_EQ(ShownNotice(), "Mountains, 1 min: no shots fired, no coveys found by the Setter");
+  EXPECT_EQ(ShownNotice(), HuntSummaryText(game->journal.Hunts[0]));
+  RunFor(2.0);
+  EXPECT_NE(ShownNotice(), "");
+  RunFor(1.5);
+  EXPECT_EQ(ShownNotice(), "");
+}
+
 // However the window closes (during the hunt, or in the hunt's last frame
 // after Exit), the hunt is counted as Exit counts it, once.
 class HuntClosedTest : public HuntEndTest, public ::testing::WithParamInterface<bool> {};
