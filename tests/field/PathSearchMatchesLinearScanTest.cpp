@@ -129,10 +129,18 @@ TilePair TileOf(const GameState& game, Landmark landmark) {
 
 using Search = void (*)(GameState&, int16_t, int16_t, int16_t, int16_t);
 
-struct Pass {
-  const char* name;
+// A search as it first was and as it is now.
+struct SearchPair {
   Search reference;
   Search search;
+};
+
+const SearchPair kHunter{LinearScanFindPath, FindPath};
+const SearchPair kDog{LinearScanFindPathDog, FindPathDog};
+
+struct Pass {
+  const char* name;
+  SearchPair searches;
   Landmark landmark;
   // Whether the landmark is the start of every search, or its destination.
   bool fromLandmark;
@@ -140,32 +148,24 @@ struct Pass {
   int rowStep;
 };
 
-const Pass kHunter{"the hunter", LinearScanFindPath, FindPath, Landmark::OpenMiddle, false, 1};
-const Pass kDog{"the dog", LinearScanFindPathDog, FindPathDog, Landmark::OpenMiddle, false, 1};
-
 const Pass kPasses[] = {
-    {"the hunter, every tile to the open middle", LinearScanFindPath, FindPath,
-     Landmark::OpenMiddle, false, 1},
-    {"the hunter, every tile to the wall nearest the middle", LinearScanFindPath, FindPath,
-     Landmark::WallNearMiddle, false, 1},
-    {"the hunter, the open middle to every fourth row", LinearScanFindPath, FindPath,
-     Landmark::OpenMiddle, true, 4},
-    {"the hunter, every sixteenth row to the shut-off tile", LinearScanFindPath, FindPath,
-     Landmark::ShutOff, false, 16},
-    {"the dog, every tile to the open middle", LinearScanFindPathDog, FindPathDog,
-     Landmark::OpenMiddle, false, 1},
-    {"the dog, the open middle to every eighth row", LinearScanFindPathDog, FindPathDog,
-     Landmark::OpenMiddle, true, 8},
+    {"the hunter, every tile to the open middle", kHunter, Landmark::OpenMiddle, false, 1},
+    {"the hunter, every tile to the wall nearest the middle", kHunter, Landmark::WallNearMiddle,
+     false, 1},
+    {"the hunter, the open middle to every fourth row", kHunter, Landmark::OpenMiddle, true, 4},
+    {"the hunter, every sixteenth row to the shut-off tile", kHunter, Landmark::ShutOff, false, 16},
+    {"the dog, every tile to the open middle", kDog, Landmark::OpenMiddle, false, 1},
+    {"the dog, the open middle to every eighth row", kDog, Landmark::OpenMiddle, true, 8},
 };
 
 class PathSearchMatchesLinearScan : public HeadlessTest {
  protected:
   // Runs one search both ways; false (after a failure) when they differ.
-  bool SameSearch(const Pass& pass, TilePair start, TilePair dest) {
+  bool SameSearch(const SearchPair& searches, TilePair start, TilePair dest) {
     old->HunterWalking = kFalse;
     game->HunterWalking = kFalse;
-    pass.reference(*old, start.X, start.Y, dest.X, dest.Y);
-    pass.search(*game, start.X, start.Y, dest.X, dest.Y);
+    searches.reference(*old, start.X, start.Y, dest.X, dest.Y);
+    searches.search(*game, start.X, start.Y, dest.X, dest.Y);
     std::string difference = HunterDifference(*old, *game);
     if (difference.empty()) difference = DogDifference(*old, *game);
     if (difference.empty()) return true;
@@ -181,7 +181,7 @@ class PathSearchMatchesLinearScan : public HeadlessTest {
         const TilePair tile{int16_t(x), int16_t(y)};
         const TilePair start = pass.fromLandmark ? landmark : tile;
         const TilePair dest = pass.fromLandmark ? tile : landmark;
-        if (!SameSearch(pass, start, dest)) return false;
+        if (!SameSearch(pass.searches, start, dest)) return false;
       }
     }
     return true;
@@ -237,14 +237,14 @@ TEST_F(PathSearchMatchesLinearScan, OnRingsThatFillTheOpenList) {
         {int16_t(kRingsCentre - 11), kRingsCentre},
         {3, 3},
     };
-    for (const Pass& pass : {kHunter, kDog}) {
+    for (const SearchPair& searches : {kHunter, kDog}) {
       for (const TilePair start : ends) {
         for (const TilePair dest : ends) {
           // The last slot's entries are written only by a search that fills
           // the list.
           old->OpenDistance.back() = game->OpenDistance.back() = -1;
           old->DogOpenDistance.back() = game->DogOpenDistance.back() = -1;
-          ASSERT_TRUE(SameSearch(pass, start, dest));
+          ASSERT_TRUE(SameSearch(searches, start, dest));
           if (old->OpenDistance.back() != -1 || old->DogOpenDistance.back() != -1) ++fullLists;
         }
       }
