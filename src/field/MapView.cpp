@@ -71,6 +71,8 @@ void FinishZoomMapFrame(GameState& game) {
   BlockTransfer(game.picPlay, 0, 0, kShownPixels, kShownPixels, game.picWork, 0, 0, RasterOp::Copy);
 }
 
+// The whole map as one grid, so that the painter writes picWork from top to
+// bottom rather than a column at a time.
 void DrawZoomMapFrame(GameState& game) {
   std::vector<Point> corners(size_t(kMapCells) * kMapCells);
   for (int x = 1; x <= kMapCells; ++x) {
