@@ -1,6 +1,8 @@
 #include "field/MapView.h"
 
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "birds/Coveys.h"
 #include "platform/Platform.h"
@@ -53,11 +55,13 @@ void WaitForNextTick(const GameState& game) {
 }  // namespace
 
 void DrawZoomMapColumn(GameState& game, int x) {
+  std::array<Point, kMapCells> corners;
   for (int y = 1; y <= kMapCells; ++y) {
     const MapCell& cell = game.FieldMap(x, y);
-    BlockTransfer(game.picWork, kCellPixels * (x - 1), kCellPixels * (y - 1), kCellPixels,
-                  kCellPixels, game.picTile, cell.SheetX, cell.SheetY, RasterOp::Copy);
+    corners[size_t(y - 1)] = {cell.SheetX, cell.SheetY};
   }
+  CellGridTransfer(game.picWork, kCellPixels * (x - 1), 0, kCellPixels, kCellPixels, kMapCells,
+                   corners, game.picTile);
 }
 
 void FinishZoomMapFrame(GameState& game) {
@@ -67,8 +71,17 @@ void FinishZoomMapFrame(GameState& game) {
   BlockTransfer(game.picPlay, 0, 0, kShownPixels, kShownPixels, game.picWork, 0, 0, RasterOp::Copy);
 }
 
+// The whole map as one grid, so that the painter writes picWork from top to
+// bottom rather than a column at a time.
 void DrawZoomMapFrame(GameState& game) {
-  for (int x = 1; x <= kMapCells; ++x) DrawZoomMapColumn(game, x);
+  std::vector<Point> corners(size_t(kMapCells) * kMapCells);
+  for (int x = 1; x <= kMapCells; ++x) {
+    for (int y = 1; y <= kMapCells; ++y) {
+      const MapCell& cell = game.FieldMap(x, y);
+      corners[size_t(x - 1) * kMapCells + size_t(y - 1)] = {cell.SheetX, cell.SheetY};
+    }
+  }
+  CellGridTransfer(game.picWork, 0, 0, kCellPixels, kCellPixels, kMapCells, corners, game.picTile);
   FinishZoomMapFrame(game);
 }
 

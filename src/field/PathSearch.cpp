@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "field/OpenListOrder.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 
@@ -35,6 +36,9 @@ struct RouteStorage {
   // The dog marks each line tile with its index along the line, the hunter
   // with kRouteMark.
   bool marksIndex;
+  // The order of the open list, kept beside it while a search is under way
+  // (the line tests have none).
+  OpenListOrder* openOrder = nullptr;
 };
 
 RouteStorage HunterStorage(GameState& game) {
@@ -66,40 +70,45 @@ bool SameTile(int16_t x, int16_t y, TilePair tile) {
 }
 
 // ProbeStep names the direction of the neighbour under the probe (0 north ..
-// 7 north-west). From each state the probe moves to the next neighbour of the
-// order north, east, south, west, north-west, north-east, south-east,
-// south-west, and from south-west back to north.
-struct ProbeMove {
-  int16_t nextStep;
+// 7 north-west). The probe visits the neighbours in the order north, east,
+// south, west, north-west, north-east, south-east, south-west, and after a
+// whole round it rests on the north neighbour again.
+struct ProbeStop {
+  int16_t step;
   int16_t dx;
   int16_t dy;
 };
 
-constexpr std::array<ProbeMove, 8> kProbeMoves = {{
-    {2, +1, +1},  // north -> east
-    {3, 0, +2},   // north-east -> south-east
-    {4, -1, +1},  // east -> south
-    {5, -2, 0},   // south-east -> south-west
-    {6, -1, -1},  // south -> west
-    {0, +1, -2},  // south-west -> north
-    {7, 0, -1},   // west -> north-west
-    {1, +2, 0},   // north-west -> north-east
+constexpr std::array<ProbeStop, 8> kProbeStops = {{
+    {0, 0, -1},   // north
+    {2, +1, 0},   // east
+    {4, 0, +1},   // south
+    {6, -1, 0},   // west
+    {7, -1, -1},  // north-west
+    {1, +1, -1},  // north-east
+    {3, +1, +1},  // south-east
+    {5, -1, +1},  // south-west
 }};
 
+void LeaveProbe(RouteStorage& route, int16_t x, int16_t y, const ProbeStop& stop) {
+  route.ProbeX = int16_t(x + stop.dx);
+  route.ProbeY = int16_t(y + stop.dy);
+  route.ProbeStep = stop.step;
+}
+
 // Runs the probe over the eight neighbours of (x, y), calling visit(x, y) on
-// each; a visit that returns false stops the round, and so does this.
+// each; a visit that returns false stops the round, and so does this. The
+// probe's place is written once, where the round ends, as the neighbours are
+// worked out from the tile itself.
 template <typename Visit>
 bool ProbeNeighbours(RouteStorage& route, int16_t x, int16_t y, Visit visit) {
-  route.ProbeX = x;
-  route.ProbeY = int16_t(y - 1);
-  route.ProbeStep = 0;
-  for (int visited = 0; visited < 8; ++visited) {
-    if (!visit(route.ProbeX, route.ProbeY)) return false;
-    const ProbeMove& move = kProbeMoves[size_t(route.ProbeStep)];
-    route.ProbeX = int16_t(route.ProbeX + move.dx);
-    route.ProbeY = int16_t(route.ProbeY + move.dy);
-    route.ProbeStep = move.nextStep;
+  for (const ProbeStop& stop : kProbeStops) {
+    if (!visit(int16_t(x + stop.dx), int16_t(y + stop.dy))) {
+      LeaveProbe(route, x, y, stop);
+      return false;
+    }
   }
+  LeaveProbe(route, x, y, kProbeStops[0]);
   return true;
 }
 
@@ -110,20 +119,15 @@ int32_t SquaredDistance(int16_t x, int16_t y, TilePair dest) {
   return int32_t(dx) * dx + int32_t(dy) * dy;
 }
 
-// The open entry nearest the destination; the lowest index wins a tie.
-int NearestOpen(const RouteStorage& route, int count) {
-  int nearest = 0;
-  for (int i = 1; i < count; ++i) {
-    if (route.OpenDistance[size_t(i)] < route.OpenDistance[size_t(nearest)]) nearest = i;
-  }
-  return nearest;
-}
-
-// Removes an entry by moving the last one into its slot.
-void RemoveOpen(RouteStorage& route, int& count, int index) {
+// Removes the entry nearest the destination (of equal distances, the one in
+// the lowest slot) by moving the last one into its slot, and returns its tile.
+TilePair TakeNearestOpen(RouteStorage& route, int& count) {
   --count;
-  route.OpenNodes[size_t(index)] = route.OpenNodes[size_t(count)];
-  route.OpenDistance[size_t(index)] = route.OpenDistance[size_t(count)];
+  const int nearest = route.openOrder->TakeNearest(count);
+  const TilePair tile = route.OpenNodes[size_t(nearest)];
+  route.OpenNodes[size_t(nearest)] = route.OpenNodes[size_t(count)];
+  route.OpenDistance[size_t(nearest)] = route.OpenDistance[size_t(count)];
+  return tile;
 }
 
 // False, and nothing written, when the fixed list is full.
@@ -131,42 +135,66 @@ bool AppendOpen(RouteStorage& route, int& count, int16_t x, int16_t y, TilePair 
   if (count == kOpenListSize) return false;
   route.OpenNodes[size_t(count)] = {x, y};
   route.OpenDistance[size_t(count)] = SquaredDistance(x, y, dest);
+  route.openOrder->Added(count, route.OpenDistance[size_t(count)]);
   ++count;
   return true;
 }
 
-// The search enters only open tiles of the cost square that it has not come
-// to yet.
-bool Enterable(const RouteStorage& route, int16_t x, int16_t y) {
-  return InSquare(x, y) && route.PathCost(x, y) == kNotVisited &&
-         route.FieldMap(x, y).Passable != 0;
+// A tile's place in the cells of the grids, and the step from a tile's
+// place to its neighbour's at each stop of the probe.
+int CellOf(int x, int y) {
+  return (x - kMapMin) * kMapSize + (y - kMapMin);
 }
 
-// Expands the open entry nearest the destination. False when a neighbour
+constexpr std::array<int, 8> kStopCells = [] {
+  std::array<int, 8> steps{};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i] = kProbeStops[i].dx * kMapSize + kProbeStops[i].dy;
+  }
+  return steps;
+}();
+
+// Expands the open entry nearest the destination: the probe's round over its
+// neighbours, entering the open tiles of the cost square not come to yet,
+// and noting the destination among them. Every neighbour of a tile of the
+// square lies on the grid, so the neighbours are taken by their cells; most
+// have been come to already, so that is asked first. False when a neighbour
 // found no room in the open list.
 bool ExpandNearest(RouteStorage& route, int& count, TilePair dest, bool& found) {
-  const int nearest = NearestOpen(route, count);
-  route.LineToX = route.OpenNodes[size_t(nearest)].X;
-  route.LineToY = route.OpenNodes[size_t(nearest)].Y;
-  RemoveOpen(route, count, nearest);
-  const int16_t cost = route.PathCost(route.LineToX, route.LineToY);
-  return ProbeNeighbours(route, route.LineToX, route.LineToY, [&](int16_t x, int16_t y) {
-    if (Enterable(route, x, y)) {
-      route.PathCost(x, y) = int16_t(cost + 1);
-      if (!AppendOpen(route, count, x, y, dest)) return false;
+  const TilePair at = TakeNearestOpen(route, count);
+  route.LineToX = at.X;
+  route.LineToY = at.Y;
+  int16_t* const costs = route.PathCost.cells.data();
+  const MapCell* const cells = route.FieldMap.cells.data();
+  const int cell = CellOf(at.X, at.Y);
+  const int destCell = CellOf(dest.X, dest.Y);
+  const int16_t cost = int16_t(costs[cell] + 1);
+  for (size_t i = 0; i < kProbeStops.size(); ++i) {
+    const int neighbour = cell + kStopCells[i];
+    if (costs[neighbour] == kNotVisited && cells[neighbour].Passable != 0) {
+      const int16_t x = int16_t(at.X + kProbeStops[i].dx);
+      const int16_t y = int16_t(at.Y + kProbeStops[i].dy);
+      if (InSquare(x, y)) {
+        costs[neighbour] = cost;
+        if (!AppendOpen(route, count, x, y, dest)) {
+          LeaveProbe(route, at.X, at.Y, kProbeStops[i]);
+          return false;
+        }
+      }
     }
-    if (SameTile(x, y, dest)) found = true;
-    return true;
-  });
+    if (neighbour == destCell) found = true;
+  }
+  LeaveProbe(route, at.X, at.Y, kProbeStops[0]);
+  return true;
 }
 
 // Best-first search from start to dest, leaving each reached tile's step
 // count in PathCost. A search that would outgrow the 1001-entry open list
 // stops there and counts as not found, rather than writing past the list.
 bool SearchRoute(RouteStorage& route, TilePair start, TilePair dest) {
-  route.OpenNodes[0] = start;
-  route.OpenDistance[0] = SquaredDistance(start.X, start.Y, dest);
-  int count = 1;
+  route.openOrder->Clear();
+  int count = 0;
+  AppendOpen(route, count, start.X, start.Y, dest);
   route.PathCost(start.X, start.Y) = 1;
   route.LineToX = start.X;
   route.LineToY = start.Y;
@@ -295,7 +323,9 @@ void TestLine(RouteStorage& route, bool draw) {
 }  // namespace
 
 void FindPath(GameState& game, int16_t startX, int16_t startY, int16_t destX, int16_t destY) {
+  OpenListOrder openOrder;
   RouteStorage route = HunterStorage(game);
+  route.openOrder = &openOrder;
   if (!PlanRoute(route, {startX, startY}, {destX, destY})) return;
   game.HunterWalking = kTrue;
 }
@@ -306,7 +336,9 @@ void LineIntersect(GameState& game, bool draw) {
 }
 
 void FindPathDog(GameState& game, int16_t startX, int16_t startY, int16_t destX, int16_t destY) {
+  OpenListOrder openOrder;
   RouteStorage route = DogStorage(game);
+  route.openOrder = &openOrder;
   PlanRoute(route, {startX, startY}, {destX, destY});
 }
 

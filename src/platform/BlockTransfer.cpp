@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -170,12 +171,10 @@ void PaintScaled(Surface& surface, Area area, const std::vector<uint32_t>& copy,
   }
 }
 
-}  // namespace
-
-void BlockTransfer(Surface& destination, int x, int y, int width, int height, const Surface& source,
-                   int sourceX, int sourceY, RasterOp op) {
-  Block block{x, y, width, height, sourceX, sourceY};
-  if (!ClipBlock(block, destination, source)) return;
+// Clips and combines one block; false when nothing of it lies on both
+// surfaces.
+bool TransferBlock(Surface& destination, Block block, const Surface& source, RasterOp op) {
+  if (!ClipBlock(block, destination, source)) return false;
   if (&destination == &source && BlocksOverlap(block)) {
     const std::vector<uint32_t> copy = CopyOfSource(block, source);
     CombineRows(destination, block, copy.data(), size_t(block.width), op);
@@ -184,9 +183,127 @@ void BlockTransfer(Surface& destination, int x, int y, int width, int height, co
         source.pixels.data() + size_t(block.sourceY) * size_t(source.width) + size_t(block.sourceX);
     CombineRows(destination, block, from, size_t(source.width), op);
   }
+  return true;
+}
+
+void MarkDrawn(Surface& destination) {
   destination.dirty = true;
   // Drawing loops that handle no events still reach the screen.
   if (destination.shown && destination.visible) PresentIfDue();
+}
+
+// The map view's cells are 4 pixels wide; cells of this width get a copy of
+// their own.
+constexpr size_t kCommonCellWidth = 4;
+
+// The grid's cells: where the first one lands, their size, and how many make
+// a column.
+struct CellGrid {
+  int64_t x = 0;
+  int64_t y = 0;
+  int64_t cellWidth = 0;
+  int64_t cellHeight = 0;
+  size_t rows = 0;
+};
+
+bool Inside(int64_t start, int64_t length, int64_t limit) {
+  return start >= 0 && start + length <= limit;
+}
+
+// Whether a cell needs no clipping: both its rectangles lie wholly on their
+// surfaces.
+bool LiesWhollyOn(const Block& cell, const Surface& destination, const Surface& source) {
+  return Inside(cell.x, cell.width, destination.width) &&
+         Inside(cell.y, cell.height, UsableRows(destination)) &&
+         Inside(cell.sourceX, cell.width, source.width) &&
+         Inside(cell.sourceY, cell.height, UsableRows(source));
+}
+
+// Copies an unclipped cell row by row. With kWidth the row length is known
+// when compiling, so each row is a few plain moves rather than a call; 0
+// takes the cell's own width.
+template <size_t kWidth>
+void CopyCell(Surface& destination, const Block& cell, const Surface& source) {
+  const size_t bytes = (kWidth != 0 ? kWidth : size_t(cell.width)) * sizeof(uint32_t);
+  uint32_t* to =
+      destination.pixels.data() + size_t(cell.y) * size_t(destination.width) + size_t(cell.x);
+  const uint32_t* from =
+      source.pixels.data() + size_t(cell.sourceY) * size_t(source.width) + size_t(cell.sourceX);
+  for (int64_t row = 0; row < cell.height; ++row) {
+    std::memcpy(to, from, bytes);
+    to += destination.width;
+    from += source.width;
+  }
+}
+
+// A grid drawn from its own surface: each cell through the clipped transfer,
+// in the order the corners are listed, so that a cell reads what the cells
+// before it wrote. True when any pixel was written.
+bool TransferCellsInOrder(Surface& surface, const CellGrid& grid, std::span<const Point> corners) {
+  bool touched = false;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Block cell{grid.x + int64_t(i / grid.rows) * grid.cellWidth,
+                     grid.y + int64_t(i % grid.rows) * grid.cellHeight,
+                     grid.cellWidth,
+                     grid.cellHeight,
+                     corners[i].x,
+                     corners[i].y};
+    touched = TransferBlock(surface, cell, surface, RasterOp::Copy) || touched;
+  }
+  return touched;
+}
+
+// Row of cells by row of cells, so that the destination is written from top
+// to bottom; cells over an edge of either surface go through the clipped
+// transfer. True when any pixel was written.
+template <size_t kWidth>
+bool CopyCells(Surface& destination, const CellGrid& grid, std::span<const Point> corners,
+               const Surface& source) {
+  bool touched = false;
+  Block cell{grid.x, grid.y, grid.cellWidth, grid.cellHeight, 0, 0};
+  for (size_t row = 0; row < std::min(grid.rows, corners.size()); ++row) {
+    cell.x = grid.x;
+    for (size_t i = row; i < corners.size(); i += grid.rows) {
+      cell.sourceX = corners[i].x;
+      cell.sourceY = corners[i].y;
+      if (LiesWhollyOn(cell, destination, source)) {
+        CopyCell<kWidth>(destination, cell, source);
+        touched = true;
+      } else {
+        touched = TransferBlock(destination, cell, source, RasterOp::Copy) || touched;
+      }
+      cell.x += grid.cellWidth;
+    }
+    cell.y += grid.cellHeight;
+  }
+  return touched;
+}
+
+// Copies the grid's cells; the order matters only when the grid is drawn
+// from its own surface.
+bool TransferCells(Surface& destination, const CellGrid& grid, std::span<const Point> corners,
+                   const Surface& source) {
+  if (&destination == &source) return TransferCellsInOrder(destination, grid, corners);
+  if (grid.cellWidth == int64_t(kCommonCellWidth)) {
+    return CopyCells<kCommonCellWidth>(destination, grid, corners, source);
+  }
+  return CopyCells<0>(destination, grid, corners, source);
+}
+
+}  // namespace
+
+void BlockTransfer(Surface& destination, int x, int y, int width, int height, const Surface& source,
+                   int sourceX, int sourceY, RasterOp op) {
+  if (TransferBlock(destination, Block{x, y, width, height, sourceX, sourceY}, source, op)) {
+    MarkDrawn(destination);
+  }
+}
+
+void CellGridTransfer(Surface& destination, int x, int y, int cellWidth, int cellHeight, int rows,
+                      std::span<const Point> sourceCorners, const Surface& source) {
+  if (cellWidth <= 0 || cellHeight <= 0 || rows <= 0) return;
+  const CellGrid grid{x, y, cellWidth, cellHeight, size_t(rows)};
+  if (TransferCells(destination, grid, sourceCorners, source)) MarkDrawn(destination);
 }
 
 // Destination pixels whose source lies outside the surface are left as they

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ void ClearSurface(Surface& surface);
 // adjustment and the game bag, and by the panel's buttons.
 void BlockTransfer(Surface& destination, int x, int y, int width, int height, const Surface& source,
                    int sourceX, int sourceY, RasterOp op);
+
+// Copies a grid of equal cells, cellWidth x cellHeight each, from source to
+// destination: cell i lands in column i / rows and row i % rows of the grid
+// whose top-left corner is at (x, y), and comes from sourceCorners[i] of
+// source. The pixels are those of one BlockTransfer (Copy) per cell, each
+// clipped as BlockTransfer clips, but the cells that lie wholly on both
+// surfaces are copied without clipping each on its own.
+// Called by the map view for each column of its cells and for whole frames.
+void CellGridTransfer(Surface& destination, int x, int y, int cellWidth, int cellHeight, int rows,
+                      std::span<const Point> sourceCorners, const Surface& source);
 
 // Outline shapes in a colour, clipped to the surface; the surface's fill style
 // fills circles inside before the outline is drawn.

@@ -1,11 +1,13 @@
 // The map view: every cell's tile corner at 4 pixels a cell, the figures
 // circled, the coveys on demand, and the ways the view ends.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "birds/Coveys.h"
 #include "core/EventDispatch.h"
 #include "core/StoredPictures.h"
+#include "field/MapFile.h"
 #include "field/MapView.h"
 #include "hunter/WalkOrders.h"
 #include "platform/Platform.h"
@@ -130,6 +132,69 @@ TEST_F(MapViewTest, CoveysWalkAndShowOnlyWhileTheOverlayIsOn) {
   EXPECT_EQ(Play(4 * 41 + 2, 4 * 41), kYellow);
   EXPECT_EQ(Play(4 * 41, 4 * 41 - 2), kYellow);
   EXPECT_NE(Play(4 * 90 + 2, 4 * 30), kYellow);
+}
+
+// The map as it was first drawn: one clipped transfer per cell.
+void DrawCellsOneByOne(GameState& game) {
+  for (int x = 1; x <= kMapCells; ++x) {
+    for (int y = 1; y <= kMapCells; ++y) {
+      const MapCell& cell = game.FieldMap(x, y);
+      BlockTransfer(game.picWork, 4 * (x - 1), 4 * (y - 1), 4, 4, game.picTile, cell.SheetX,
+                    cell.SheetY, RasterOp::Copy);
+    }
+  }
+}
+
+struct MapPictures {
+  std::vector<uint32_t> work;
+  std::vector<uint32_t> play;
+};
+
+// On each built area with its own tile sheet, and with the hunter and the dog
+// in the middle, on the map's corners and on its edges, a whole frame and a
+// frame drawn column by column (as between events) leave picWork and the
+// hunting screen exactly as one transfer per cell does. picWork starts
+// scrambled, so the pixels a frame must leave alone are checked too.
+TEST_F(MapViewTest, FramesMatchOneTransferPerCellOnEveryArea) {
+  const struct {
+    Point hunter;
+    Point dog;
+  } figures[] = {
+      {{64, 64}, {66, 70}}, {{1, 1}, {128, 128}}, {{128, 1}, {1, 128}}, {{120, 60}, {60, 121}}};
+  game->ShowCoveys = kFalse;
+  for (int16_t area = 1; area <= 3; ++area) {
+    SCOPED_TRACE(testing::Message() << "area " << area);
+    ASSERT_TRUE(MapLoad(*game, area));
+    ASSERT_TRUE(LoadPicture(game->picTile, "art/ts0" + std::to_string(area) + ".bmp"));
+    for (size_t i = 0; i < game->picWork.pixels.size(); ++i) {
+      game->picWork.pixels[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
+    }
+    const MapPictures before{game->picWork.pixels, game->picPlay.pixels};
+    // The pictures one way of drawing a frame leaves, from the same start.
+    const auto drawn = [&](const auto& drawFrame) {
+      game->picWork.pixels = before.work;
+      game->picPlay.pixels = before.play;
+      drawFrame();
+      return MapPictures{game->picWork.pixels, game->picPlay.pixels};
+    };
+    for (const auto& place : figures) {
+      game->HunterX = int16_t(place.hunter.x);
+      game->HunterY = int16_t(place.hunter.y);
+      game->Dog.TileX = int16_t(place.dog.x);
+      game->Dog.TileY = int16_t(place.dog.y);
+      const MapPictures expected = drawn([&] {
+        DrawCellsOneByOne(*game);
+        FinishZoomMapFrame(*game);
+      });
+      const MapPictures frame = drawn([&] { DrawZoomMapFrame(*game); });
+      const MapPictures columns = drawn([&] {
+        for (int x = 1; x <= kMapCells; ++x) DrawZoomMapColumn(*game, x);
+        FinishZoomMapFrame(*game);
+      });
+      EXPECT_TRUE(frame.work == expected.work && frame.play == expected.play);
+      EXPECT_TRUE(columns.work == expected.work && columns.play == expected.play);
+    }
+  }
 }
 
 // A left click on the map is a walk order in cells of 4 pixels; it closes the

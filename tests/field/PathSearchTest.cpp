@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "field/PathSearch.h"
+#include "field/RingsField.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 
@@ -313,32 +313,6 @@ TEST_F(PathSearchTest, EndsOutsideTheCostSquareAreNotFound) {
 
 // --- The open list's limit ----------------------------------------------
 
-constexpr int kCentre = 64;
-constexpr int kInnerRoom = 9;
-
-// Rings of corridor around the centre, the outermost on the band of
-// distances [outermost, outermost + 1), then every fourth band inward. Each
-// ring has a band of open ground on its outer side that leads nowhere and two
-// bands of wall on its inner side, with one passage inward, alternately on the
-// west and the east. The middle is an open room. Heading inward, the search
-// leaves the ground outside each ring in its open list, as every later tile
-// is nearer the centre.
-void LayRings(GameState& game, int outermost) {
-  for (int x = 0; x <= 127; ++x) {
-    for (int y = 0; y <= 127; ++y) {
-      const int band = int(std::floor(std::hypot(x - kCentre, y - kCentre)));
-      const int fromOuter = ((outermost - band) % 4 + 4) % 4;
-      const bool ring = band <= outermost + 1 && (fromOuter == 0 || fromOuter == 3);
-      game.FieldMap(x, y).Passable = ring || band < kInnerRoom ? 1 : 0;
-    }
-  }
-  for (int ring = outermost, index = 0; ring > kInnerRoom; ring -= 4, ++index) {
-    const int side = index % 2 == 0 ? -1 : 1;
-    game.FieldMap(kCentre + side * (ring - 1), kCentre).Passable = 1;
-    game.FieldMap(kCentre + side * (ring - 2), kCentre).Passable = 1;
-  }
-}
-
 // Whether any route leads from start to dest over the eight neighbours.
 bool Reachable(const GameState& game, Tile start, Tile dest) {
   std::vector<Tile> queue{start};
@@ -369,8 +343,8 @@ TEST_F(PathSearchTest, SearchThatOutgrowsTheOpenListFindsNoRoute) {
     SCOPED_TRACE(testing::Message() << "rings from " << rings.outermost);
     game = std::make_unique<GameState>();
     LayRings(*game, rings.outermost);
-    const Tile start{kCentre + rings.outermost, kCentre};
-    const Tile dest{kCentre, kCentre};
+    const Tile start{kRingsCentre + rings.outermost, kRingsCentre};
+    const Tile dest{kRingsCentre, kRingsCentre};
     ASSERT_TRUE(Reachable(*game, start, dest));
     LeaveStaleMarks(game->DogPathMark);
     const Marks dogMarks = MarksOf(game->DogPathMark);

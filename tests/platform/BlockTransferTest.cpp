@@ -207,6 +207,126 @@ TEST(BlockTransfer, EmptySurfacesTakeNothing) {
   EXPECT_FALSE(destination.dirty);
 }
 
+// --- Grids of cells ---------------------------------------------------------
+
+struct Grid {
+  int x;
+  int y;
+  int cellWidth;
+  int cellHeight;
+  int rows;
+  std::vector<Point> corners;
+};
+
+std::string Describe(const Grid& grid) {
+  return "grid at " + std::to_string(grid.x) + "," + std::to_string(grid.y) + " cells " +
+         std::to_string(grid.cellWidth) + "x" + std::to_string(grid.cellHeight) + ", " +
+         std::to_string(grid.rows) + " to a column, " + std::to_string(grid.corners.size()) +
+         " cells";
+}
+
+bool FitsInt(int64_t value) {
+  return value >= INT_MIN && value <= INT_MAX;
+}
+
+// What the grid stands for: one clipped transfer per cell, column by column.
+// A cell whose place is beyond the int range lies off every surface.
+void CellByCell(Surface& destination, const Grid& grid, const Surface& source) {
+  if (grid.rows <= 0) return;
+  for (size_t i = 0; i < grid.corners.size(); ++i) {
+    const int64_t x = grid.x + int64_t(i) / grid.rows * grid.cellWidth;
+    const int64_t y = grid.y + int64_t(i) % grid.rows * grid.cellHeight;
+    if (!FitsInt(x) || !FitsInt(y)) continue;
+    BlockTransfer(destination, int(x), int(y), grid.cellWidth, grid.cellHeight, source,
+                  grid.corners[i].x, grid.corners[i].y, RasterOp::Copy);
+  }
+}
+
+void ExpectGridLikeCellByCell(const Surface& destination, const Surface& source, const Grid& grid) {
+  SCOPED_TRACE(Describe(grid));
+  Surface expected = destination;
+  CellByCell(expected, grid, source);
+  Surface drawn = destination;
+  CellGridTransfer(drawn, grid.x, grid.y, grid.cellWidth, grid.cellHeight, grid.rows, grid.corners,
+                   source);
+  EXPECT_EQ(drawn.pixels, expected.pixels);
+  EXPECT_EQ(drawn.dirty, expected.dirty);
+}
+
+// A grid drawn from its own surface reads each cell as the cells before it
+// left the surface, as the transfers one by one do.
+void ExpectSameSurfaceGridLikeCellByCell(const Surface& original, const Grid& grid) {
+  SCOPED_TRACE("same surface, " + Describe(grid));
+  Surface expected = original;
+  CellByCell(expected, grid, expected);
+  Surface drawn = original;
+  CellGridTransfer(drawn, grid.x, grid.y, grid.cellWidth, grid.cellHeight, grid.rows, grid.corners,
+                   drawn);
+  EXPECT_EQ(drawn.pixels, expected.pixels);
+  EXPECT_EQ(drawn.dirty, expected.dirty);
+}
+
+std::vector<Point> RandomCorners(std::mt19937& random, int count, int low, int high) {
+  std::uniform_int_distribution<int> position(low, high);
+  std::vector<Point> corners;
+  for (int i = 0; i < count; ++i) corners.push_back({position(random), position(random)});
+  return corners;
+}
+
+// Grids placed all over and across the edges of the destination, their cells'
+// sources inside, across and beyond the source's edges, in the map view's
+// cell width (copied by its own path) and others; the last column may be
+// short and a column may hold more rows than there are cells.
+TEST(CellGridTransfer, LikeOneBlockTransferPerCell) {
+  const Surface destination = PatternSurface(37, 23, 8);
+  const Surface source = PatternSurface(29, 31, 9);
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> position(-45, 45);
+  std::uniform_int_distribution<int> cellSize(1, 7);
+  std::uniform_int_distribution<int> rows(1, 9);
+  std::uniform_int_distribution<int> count(0, 60);
+  for (int i = 0; i < 400; ++i) {
+    const int cellWidth = i % 2 == 0 ? 4 : cellSize(random);
+    Grid grid{position(random), position(random), cellWidth,
+              cellSize(random), rows(random),     RandomCorners(random, count(random), -6, 34)};
+    ExpectGridLikeCellByCell(destination, source, grid);
+    ExpectSameSurfaceGridLikeCellByCell(destination, grid);
+  }
+}
+
+// Positions and sizes at the ends of the int range, and grids that draw
+// nothing at all.
+TEST(CellGridTransfer, FarOutAndEmptyGrids) {
+  const Surface destination = PatternSurface(37, 23, 10);
+  const Surface source = PatternSurface(29, 31, 11);
+  const std::vector<Point> corners = {{0, 0}, {25, 27}, {-3, 2}, {INT_MIN, INT_MAX}, {4, 4}};
+  const Grid grids[] = {
+      {0, 0, 4, 4, 2, corners},
+      {-4, -4, 4, 4, 2, corners},
+      {33, 19, 4, 4, 2, corners},
+      {INT_MIN, INT_MIN, 4, 4, 2, corners},
+      {INT_MAX, INT_MAX, 4, 4, 2, corners},
+      {INT_MAX - 4, 0, 4, 4, 2, corners},
+      {-1, -1, INT_MAX, INT_MAX, 1, corners},
+      {INT_MIN, 0, INT_MAX, 3, 5, corners},
+      {0, 0, 4, 4, INT_MAX, corners},
+      {0, 0, 4, 4, 2, {}},
+      {0, 0, 0, 4, 2, corners},
+      {0, 0, 4, -4, 2, corners},
+      {0, 0, INT_MIN, 4, 2, corners},
+      {0, 0, 4, 4, 0, corners},
+      {0, 0, 4, 4, -3, corners},
+  };
+  for (const Grid& grid : grids) {
+    ExpectGridLikeCellByCell(destination, source, grid);
+    ExpectSameSurfaceGridLikeCellByCell(destination, grid);
+  }
+  Surface empty;
+  CellGridTransfer(empty, 0, 0, 4, 4, 2, corners, source);
+  EXPECT_TRUE(empty.pixels.empty());
+  EXPECT_FALSE(empty.dirty);
+}
+
 // Stretching: each destination pixel takes the source pixel under its centre.
 Surface Numbered(int width, int height) {
   Surface surface;
