@@ -158,6 +158,15 @@ const Pass kPasses[] = {
     {"the dog, the open middle to every eighth row", kDog, Landmark::OpenMiddle, true, 8},
 };
 
+// Under AddressSanitizer every search runs several times slower; there the
+// passes take every fourth of their rows, which still crosses every area
+// from every side, and the normal build runs them all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRowStepFactor = 4;
+#else
+constexpr int kRowStepFactor = 1;
+#endif
+
 class PathSearchMatchesLinearScan : public HeadlessTest {
  protected:
   // Runs one search both ways; false (after a failure) when they differ.
@@ -176,7 +185,7 @@ class PathSearchMatchesLinearScan : public HeadlessTest {
 
   bool SameSearches(const Pass& pass) {
     const TilePair landmark = TileOf(*game, pass.landmark);
-    for (int y = kMapMin; y <= kMapMax; y += pass.rowStep) {
+    for (int y = kMapMin; y <= kMapMax; y += pass.rowStep * kRowStepFactor) {
       for (int x = kMapMin; x <= kMapMax; ++x) {
         const TilePair tile{int16_t(x), int16_t(y)};
         const TilePair start = pass.fromLandmark ? landmark : tile;
