@@ -290,6 +290,9 @@ struct DamageCase {
   MapDamage mapDamage = MapDamage::Missing;
   std::optional<KennelBytes> kennel;  // kennel.dat as found at start-up
   std::string settings;
+  // The settings file is too large to be read: the first write keeps it
+  // aside as tbk.ini.bad and starts a new one.
+  bool settingsSetAside = false;
   // Checks the game as loaded at start-up, where the table needs more.
   std::function<void(const GameState&)> loaded;
 };
@@ -333,14 +336,15 @@ DamageCase KennelCase(const char* name, Outcome outcome, KennelBytes bytes,
 
 DamageCase SettingsCase(const char* name, std::string text) {
   DamageCase scenario = Case(name, Reads::Settings, Outcome::SettingsDefault, "");
+  scenario.settingsSetAside = text.size() > 64 * 1024;
   scenario.settings = std::move(text);
   return scenario;
 }
 
 // Every picture loaded into a surface damaged alike leaves that surface blank
-// or with the small picture everywhere. Where two families share a surface,
-// one damaged alone leaves the other's picture in place: a sheet in a role it
-// was not drawn for, which must still draw without harm.
+// or with the small picture everywhere. Where two families share a
+// surface, one damaged alone leaves the other's picture in place: a sheet in a role it was not
+// drawn for, which must still draw without harm.
 std::vector<DamageCase> PictureCases() {
   using enum Family;
   using enum FileDamage;
@@ -714,10 +718,16 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
 
   void ExpectTheSettingsFileKept() {
     const DamageCase& scenario = GetParam();
-    const std::string text = SettingsFileText();
-    // Every line of the damaged file is still there, the setting after them.
-    EXPECT_EQ(text.compare(0, scenario.settings.size(), scenario.settings), 0);
     EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", -1, "tbk.ini"), 0);
+    if (scenario.settingsSetAside) {
+      // Kept whole beside the new file, which holds the setting alone.
+      EXPECT_EQ(ReadFileText(SettingsFilePath().string() + ".bad"), scenario.settings);
+      EXPECT_EQ(SettingsFileText(), "[Settings]\nFullScreen=0\n");
+      return;
+    }
+    // Every line of the damaged file is still there, the setting after them.
+    const std::string text = SettingsFileText();
+    EXPECT_EQ(text.compare(0, scenario.settings.size(), scenario.settings), 0);
   }
 
   std::unique_ptr<ScriptedPlayer> player;
