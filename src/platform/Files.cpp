@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "platform/RegularFiles.h"
 #include "platform/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +111,13 @@ const std::vector<std::string>& DataDirectoriesTried() {
 
 std::string DataPath(const std::string& relativeName) {
   return (fs::path(DataDirectory()) / relativeName).string();
+}
+
+std::optional<std::string> ReadDataFile(const std::string& relativeName, size_t limit) {
+  if (DataDirectory().empty()) return std::nullopt;
+  SaveFileContents contents = ReadRegularFile(DataPath(relativeName), limit);
+  if (contents.status != SaveFileStatus::Read) return std::nullopt;
+  return std::move(contents.bytes);
 }
 
 const std::string& SaveDirectory() {

@@ -31,8 +31,9 @@
 void ResizeSurface(Surface& surface, int width, int height);
 
 // Loads a 24- or 32-bit BMP from below the program's directory (for example
-// "art/if00.bmp") as the surface's picture and shows it. A file that cannot be
-// loaded leaves the surface as it was and returns false.
+// "art/if00.bmp") as the surface's picture and shows it. Only a regular file
+// is opened (a FIFO or device in its place is never waited on). A file that
+// cannot be loaded leaves the surface as it was and returns false.
 // Called by every screen as it is entered (menus, kennel, guns, help, the
 // intro) and by the field and shooting scene for their sheets.
 bool LoadPicture(Surface& surface, const std::string& relativePath);
@@ -311,6 +312,12 @@ const std::vector<std::string>& DataDirectoriesTried();
 // The full path of a data file named relative to the data folder, such as
 // "field1.map". Called by the picture, sound and map loading.
 std::string DataPath(const std::string& relativeName);
+
+// A data file's bytes, read whole, when it is a regular file of at most
+// `limit` bytes; nothing when it is missing, longer, not a file (never opened
+// in a way that could wait on a FIFO or device) or cannot be read. Called by
+// the map's loading as a hunt begins.
+std::optional<std::string> ReadDataFile(const std::string& relativeName, size_t limit);
 
 // The folder of the player's own files (kennel.dat, journal.txt). A program
 // run from its own folder (the build folder, an unpacked copy) keeps them

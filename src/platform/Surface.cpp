@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/FileStreams.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 
@@ -112,7 +113,7 @@ bool LoadPicture(Surface& surface, const std::string& relativePath) {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  SDL_RWops* file = SDL_RWFromFile(DataPath(relativePath).c_str(), "rb");
+  SDL_RWops* file = OpenFileStream(DataPath(relativePath));
   if (!DecodePicture(file, width, height, pixels)) return false;
   TakePicture(surface, width, height, std::move(pixels));
   return true;
