@@ -33,7 +33,9 @@ void ResizeSurface(Surface& surface, int width, int height);
 // Loads a 24- or 32-bit BMP from below the program's directory (for example
 // "art/if00.bmp") as the surface's picture and shows it. Only a regular file
 // is opened (a FIFO or device in its place is never waited on). A file that
-// cannot be loaded leaves the surface as it was and returns false.
+// cannot be loaded leaves the surface as it was and returns false; the first
+// in a run (since ResetWindowState) is told to the player in a message box
+// naming the picture and the folder it was looked for in.
 // Called by every screen as it is entered (menus, kennel, guns, help, the
 // intro) and by the field and shooting scene for their sheets.
 bool LoadPicture(Surface& surface, const std::string& relativePath);
@@ -319,6 +321,13 @@ std::string DataPath(const std::string& relativeName);
 // the map's loading as a hunt begins.
 std::optional<std::string> ReadDataFile(const std::string& relativeName, size_t limit);
 
+// Why a folder the search looked in does not hold the pictures, when it holds
+// the game's other data (its sounds or maps) and so was meant to: a sentence
+// naming the pictures folder that is missing or lacks the first picture.
+// Empty for a folder that holds none of the data. Called by start-up for its
+// message when no folder held the pictures.
+std::string MissingPicturesNote(const std::string& folder);
+
 // The folder of the player's own files (kennel.dat, journal.txt). A program
 // run from its own folder (the build folder, an unpacked copy) keeps them
 // beside itself; an installed one keeps them in the player's data folder
@@ -487,7 +496,8 @@ void WaitForKeyOrClick();
 // Shows the box and returns the player's answer. Called by start-up (the
 // large-font question), the display settings (a refused change), the kennel
 // (a damaged file, a failed save), the hunt loop (no dog or gun chosen, a map
-// that cannot be played) and the V key (the version).
+// that cannot be played), the V key (the version) and, inside the layer, the
+// loading of a picture that cannot be shown.
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
 
 // ---- Notices -----------------------------------------------------------------

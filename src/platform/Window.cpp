@@ -255,6 +255,7 @@ void ResetWindowState() {
   window.waitObserver = nullptr;
   window.presentObserver = nullptr;
   window.overlay.reset();
+  window.pictureFailureReported = false;
   HideNotice();
   if (window.window) {
     SDL_ShowCursor(SDL_ENABLE);

@@ -284,6 +284,9 @@ struct DamageCase {
   Reads reads = Reads::Pictures;
   Outcome outcome = Outcome::PictureBlank;
   std::string message;  // the one message shown, or "" for none
+  // Instead of `message`: the one message names a damaged picture and the
+  // pictures folder, whichever picture the game met first.
+  bool namesAPicture = false;
   std::vector<Family> families;
   FileDamage pictureDamage = FileDamage::Missing;
   int area = 0;
@@ -315,6 +318,7 @@ DamageCase PictureCase(const char* name, std::vector<Family> families, FileDamag
   DamageCase scenario = Case(name, Reads::Pictures, outcome, "");
   scenario.families = std::move(families);
   scenario.pictureDamage = damage;
+  scenario.namesAPicture = damage != FileDamage::WrongSize;
   return scenario;
 }
 
@@ -342,7 +346,8 @@ DamageCase SettingsCase(const char* name, std::string text) {
 }
 
 // Every picture loaded into a surface damaged alike leaves that surface blank
-// or with the small picture everywhere. Where two families share a
+// or with the small picture everywhere; the first picture that cannot be
+// loaded is told in a message naming it and the pictures folder. Where two families share a
 // surface, one damaged alone leaves the other's picture in place: a sheet in a role it was not
 // drawn for, which must still draw without harm.
 std::vector<DamageCase> PictureCases() {
@@ -730,6 +735,20 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
     EXPECT_EQ(text.compare(0, scenario.settings.size(), scenario.settings), 0);
   }
 
+  // The one message names a damaged picture in the pictures folder.
+  void ExpectAPictureNamed() {
+    ASSERT_EQ(MessageHistory().size(), 1u) << "one message about a picture";
+    const std::string& message = MessageHistory()[0];
+    EXPECT_NE(message.find((programDirectory / "art").string()), std::string::npos) << message;
+    bool named = false;
+    for (Family family : GetParam().families) {
+      for (const std::string& file : InfoOf(family).files) {
+        named = named || message.find(file) != std::string::npos;
+      }
+    }
+    EXPECT_TRUE(named) << message;
+  }
+
   std::unique_ptr<ScriptedPlayer> player;
   std::optional<KennelBytes> stored;
   std::array<int32_t, 4> huntsPlayed{};
@@ -770,7 +789,11 @@ TEST_P(DamagedFilesTest, TheGameGoesOnAndTheKennelIsKept) {
   const std::vector<std::string> expectedMessages =
       scenario.message.empty() ? std::vector<std::string>{}
                                : std::vector<std::string>{scenario.message};
-  EXPECT_EQ(MessageHistory(), expectedMessages);
+  if (scenario.namesAPicture) {
+    ExpectAPictureNamed();
+  } else {
+    EXPECT_EQ(MessageHistory(), expectedMessages);
+  }
   EXPECT_EQ(checkedFamilies, std::set<Family>(scenario.families.begin(), scenario.families.end()));
   if (scenario.reads == Reads::Settings) ExpectTheSettingsFileKept();
   ExpectTheKennelKept();

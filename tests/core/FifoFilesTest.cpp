@@ -88,13 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(ShownNotice(), kJournalDamagedNotice);
                    EXPECT_TRUE(game.journal.FileWritable);
                  }},
-        // A picture that cannot be shown: the surface keeps what it had.
+        // A picture that cannot be shown: the surface keeps what it had, and
+        // the player is told which picture and where.
         FifoCase{"Picture",
                  [](const FifoFilesTest& t) {
                    t.UnlinkFolder("art");
                    return t.Program("art/if05.bmp");
                  },
-                 [](GameState& game) { EXPECT_FALSE(LoadPicture(game.picMain, "art/if05.bmp")); }},
+                 [](GameState& game) {
+                   EXPECT_FALSE(LoadPicture(game.picMain, "art/if05.bmp"));
+                   ASSERT_EQ(MessageHistory().size(), 1u);
+                   EXPECT_NE(MessageHistory()[0].find(DataPath("art/if05.bmp")), std::string::npos)
+                       << MessageHistory()[0];
+                 }},
         // A map that cannot be loaded: the hunt in that area is refused.
         FifoCase{"Map", [](const FifoFilesTest& t) { return t.Program("field2.map"); },
                  [](GameState& game) { EXPECT_FALSE(MapLoad(game, 2)); }},
