@@ -77,10 +77,19 @@ void PrepareScriptedRun(GameState& game) {
 }
 
 // Without its pictures, sounds and maps the game cannot start: it says so on
-// stderr and, with a screen, in a box, naming every folder it looked in.
+// stderr and, with a screen, in a box, naming every folder it looked in and
+// the pictures folder missing from one that holds the rest.
 int StopWithoutData(const ProgramOptions& options) {
   std::string text = "Thistlebrook cannot find its pictures, sounds and maps. It looked in:\n";
-  for (const std::string& folder : DataDirectoriesTried()) text += "  " + folder + "\n";
+  std::string notes;
+  for (const std::string& folder : DataDirectoriesTried()) {
+    text += "  " + folder + "\n";
+    // A folder with the sounds or maps but not the pictures was meant to
+    // be the one: the player is told which pictures folder is missing.
+    const std::string note = MissingPicturesNote(folder);
+    if (!note.empty()) notes += note + "\n";
+  }
+  text += notes;
   text += "Reinstall the game, or start it from the folder it was built in.";
   std::fprintf(stderr, "thistlebrook: %s\n", text.c_str());
   WindowOptions windowOptions;

@@ -1,5 +1,7 @@
 #include "dog/Kennel.h"
 
+#include <string>
+
 #include "dog/DogChoice.h"
 #include "dog/KennelFile.h"
 #include "dog/KennelRecord.h"
@@ -13,8 +15,19 @@ const char* const kKennelDamagedMessage =
     "The kennel file kennel.dat was damaged and has been kept as kennel.dat.bad. A new kennel "
     "has been set up.";
 const char* const kKennelDamagedNotKeptMessage =
-    "The kennel file kennel.dat was damaged and could not be set aside. A new kennel has been "
-    "set up in its place.";
+    "The kennel file kennel.dat is damaged and could not be set aside, so it has been left as it "
+    "is. A new kennel has been set up for this session; it will not be saved.";
+
+std::string KennelDamagedMessage(const std::string& keptAs) {
+  return "The kennel file kennel.dat was damaged and has been kept as " + keptAs +
+         ". A new kennel has been set up.";
+}
+
+std::string KennelFolderMessage(const std::string& folder) {
+  return "There is a folder named kennel.dat in " + folder +
+         ", where the kennel file belongs. It has been left as it is. A new kennel has been set "
+         "up for this session; it will not be saved while the folder is there.";
+}
 
 namespace {
 
@@ -41,18 +54,28 @@ void ApplyLoadedSettings(GameState& game) {
 }
 
 // The damaged file is kept for the player before the default kennel's save
-// could replace it.
+// could replace it. One that cannot be kept aside stays where it is, and is
+// not written over this run.
 void ReplaceDamagedKennel(GameState& game) {
-  const bool keptAside = SetKennelFileAside();
-  ShowMessage(keptAside ? kKennelDamagedMessage : kKennelDamagedNotKeptMessage, MessageButtons::Ok,
-              MessageIcon::Exclamation);
+  const std::string keptAs = SetKennelFileAside();
+  game.KennelFileLeftAlone = keptAs.empty();
+  ShowMessage(keptAs.empty() ? kKennelDamagedNotKeptMessage : KennelDamagedMessage(keptAs),
+              MessageButtons::Ok, MessageIcon::Exclamation);
+  SetDefaultKennel(game);
+}
+
+// A folder at the kennel's name is the player's: it is neither moved nor
+// written over, and the game plays on with a kennel it does not save.
+void KennelBesideAFolder(GameState& game) {
+  game.KennelFileLeftAlone = true;
+  ShowMessage(KennelFolderMessage(SaveDirectory()), MessageButtons::Ok, MessageIcon::Exclamation);
   SetDefaultKennel(game);
 }
 
 }  // namespace
 
 void LoadKennelAtStartUp(GameState& game) {
-  if (SaveFileExists("kennel.dat")) {
+  if (SaveFileExists(kKennelFileName)) {
     DataLoad(game);
   } else {
     SetDefaultKennel(game);
@@ -61,6 +84,7 @@ void LoadKennelAtStartUp(GameState& game) {
 }
 
 void DataSave(GameState& game) {
+  if (game.KennelFileLeftAlone) return;
   if (WriteKennelFile(PackKennelRecord(game))) return;
   // Play goes on; telling the player once is enough.
   if (game.KennelSaveFailureReported) return;
@@ -70,9 +94,18 @@ void DataSave(GameState& game) {
 
 void DataLoad(GameState& game) {
   KennelRecord bytes{};
-  if (!ReadKennelFile(bytes)) {
-    ReplaceDamagedKennel(game);
-    return;
+  switch (ReadKennelRecord(bytes)) {
+    case KennelFileState::Missing:
+      SetDefaultKennel(game);
+      return;
+    case KennelFileState::Folder:
+      KennelBesideAFolder(game);
+      return;
+    case KennelFileState::Damaged:
+      ReplaceDamagedKennel(game);
+      return;
+    case KennelFileState::Record:
+      break;
   }
   UnpackKennelRecord(game, bytes);
   MendLoadedValues(game);

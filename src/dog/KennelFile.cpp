@@ -5,25 +5,29 @@
 
 #include "platform/Platform.h"
 
-namespace {
+const char* const kKennelFileName = "kennel.dat";
 
-constexpr const char* kKennelName = "kennel.dat";
-
-}  // namespace
-
-bool ReadKennelFile(KennelRecord& bytes) {
+KennelFileState ReadKennelRecord(KennelRecord& bytes) {
   // One byte more than a record shows a file that is too long.
-  const SaveFileContents file = ReadSaveFile(kKennelName, kKennelRecordSize);
-  if (file.status != SaveFileStatus::Read || file.bytes.size() != kKennelRecordSize) return false;
+  const SaveFileContents file = ReadSaveFile(kKennelFileName, kKennelRecordSize);
+  if (file.status == SaveFileStatus::Missing) return KennelFileState::Missing;
+  if (file.status == SaveFileStatus::Folder) return KennelFileState::Folder;
+  if (file.status != SaveFileStatus::Read || file.bytes.size() != kKennelRecordSize) {
+    return KennelFileState::Damaged;
+  }
   std::transform(file.bytes.begin(), file.bytes.end(), bytes.begin(),
                  [](char byte) { return uint8_t(byte); });
-  return true;
+  return KennelFileState::Record;
+}
+
+bool ReadKennelFile(KennelRecord& bytes) {
+  return ReadKennelRecord(bytes) == KennelFileState::Record;
 }
 
 bool WriteKennelFile(const KennelRecord& bytes) {
-  return WriteSaveFile(kKennelName, std::string(bytes.begin(), bytes.end()));
+  return WriteSaveFile(kKennelFileName, std::string(bytes.begin(), bytes.end()));
 }
 
-bool SetKennelFileAside() {
-  return SetSaveFileAside(kKennelName);
+std::string SetKennelFileAside() {
+  return SetSaveFileAside(kKennelFileName);
 }

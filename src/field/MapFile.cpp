@@ -1,10 +1,9 @@
 #include "field/MapFile.h"
 
 #include <cstddef>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/Platform.h"
 #include "state/FieldMapChecks.h"
@@ -17,17 +16,6 @@ constexpr int kFirstCell = -9;
 constexpr int kSide = kMapMax - kFirstCell + 1;  // 146
 constexpr size_t kRecordBytes = 10;
 constexpr size_t kFileBytes = size_t(kSide) * kSide * kRecordBytes;  // 213,160
-
-// The whole file, or nothing when it cannot be read. One byte more than a
-// map is asked for, so that a longer file shows its wrong length.
-std::vector<uint8_t> ReadMapBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  std::vector<uint8_t> bytes(kFileBytes + 1);
-  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-  bytes.resize(size_t(file.gcount()));
-  return bytes;
-}
 
 int16_t Int16At(const uint8_t* bytes) {
   return int16_t(uint16_t(bytes[0] | (bytes[1] << 8)));
@@ -44,11 +32,12 @@ MapCell DecodeCell(const uint8_t* record) {
 }
 
 // Record number (x + 9) * 146 + (y + 9) holds cell (x, y).
-void DecodeMap(const std::vector<uint8_t>& bytes, MapGrid<MapCell>& map) {
+void DecodeMap(const std::string& bytes, MapGrid<MapCell>& map) {
   for (int x = kFirstCell; x <= kMapMax; ++x) {
     for (int y = kFirstCell; y <= kMapMax; ++y) {
       const size_t record = size_t(x - kFirstCell) * kSide + size_t(y - kFirstCell);
-      map(x, y) = DecodeCell(bytes.data() + record * kRecordBytes);
+      map(x, y) =
+          DecodeCell(reinterpret_cast<const uint8_t*>(bytes.data()) + record * kRecordBytes);
     }
   }
 }
@@ -56,13 +45,15 @@ void DecodeMap(const std::vector<uint8_t>& bytes, MapGrid<MapCell>& map) {
 }  // namespace
 
 bool MapLoad(GameState& game, int16_t area) {
-  const std::vector<uint8_t> bytes =
-      ReadMapBytes(DataPath("field" + std::to_string(area) + ".map"));
-  if (bytes.size() != kFileBytes) return false;
+  // A file that is longer, shorter or not a file at all (a FIFO is never
+  // waited on) is not a map.
+  const std::optional<std::string> bytes =
+      ReadDataFile("field" + std::to_string(area) + ".map", kFileBytes);
+  if (!bytes || bytes->size() != kFileBytes) return false;
   // Decoded over a copy, so that the cells outside the file keep their values
   // and a map that cannot be played never reaches FieldMap.
   auto loaded = std::make_unique<MapGrid<MapCell>>(game.FieldMap);
-  DecodeMap(bytes, *loaded);
+  DecodeMap(*bytes, *loaded);
   if (!HasHunterStartCell(*loaded) || !HasCoveyHabitat(*loaded)) return false;
   game.FieldMap = *loaded;
   game.ViewX = 0;

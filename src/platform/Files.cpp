@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "platform/RegularFiles.h"
 #include "platform/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +18,8 @@ namespace {
 
 // A folder holds the game's data when it holds the first picture shown.
 constexpr const char* kDataMark = "art/logo1.bmp";
+// A folder with the first map was meant to hold the data, pictures and all.
+constexpr const char* kOtherDataMark = "field1.map";
 
 #ifndef THISTLEBROOK_DATA_DIR
 #define THISTLEBROOK_DATA_DIR "/usr/local/share/thistlebrook"
@@ -108,6 +113,27 @@ const std::vector<std::string>& DataDirectoriesTried() {
 
 std::string DataPath(const std::string& relativeName) {
   return (fs::path(DataDirectory()) / relativeName).string();
+}
+
+std::optional<std::string> ReadDataFile(const std::string& relativeName, size_t limit) {
+  if (DataDirectory().empty()) return std::nullopt;
+  SaveFileContents contents = ReadRegularFile(DataPath(relativeName), limit);
+  if (contents.status != SaveFileStatus::Read) return std::nullopt;
+  return std::move(contents.bytes);
+}
+
+std::string MissingPicturesNote(const std::string& folder) {
+  const fs::path root(folder);
+  std::error_code error;
+  const bool holdsOtherData =
+      fs::is_directory(root / "audio", error) || fs::exists(root / kOtherDataMark, error);
+  if (!holdsOtherData || HoldsData(folder)) return "";
+  const fs::path pictures = root / "art";
+  if (!fs::is_directory(pictures, error)) {
+    return "The pictures folder " + pictures.string() + " is missing.";
+  }
+  return "The pictures folder " + pictures.string() + " has no " +
+         fs::path(kDataMark).filename().string() + ".";
 }
 
 const std::string& SaveDirectory() {

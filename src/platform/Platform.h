@@ -32,8 +32,11 @@
 void ResizeSurface(Surface& surface, int width, int height);
 
 // Loads a 24- or 32-bit BMP from below the program's directory (for example
-// "art/if00.bmp") as the surface's picture and shows it. A file that cannot be
-// loaded leaves the surface as it was and returns false.
+// "art/if00.bmp") as the surface's picture and shows it. Only a regular file
+// is opened (a FIFO or device in its place is never waited on). A file that
+// cannot be loaded leaves the surface as it was and returns false; the first
+// in a run (since ResetWindowState) is told to the player in a message box
+// naming the picture and the folder it was looked for in.
 // Called by every screen as it is entered (menus, kennel, guns, help, the
 // intro) and by the field and shooting scene for their sheets.
 bool LoadPicture(Surface& surface, const std::string& relativePath);
@@ -282,14 +285,21 @@ int ScreenDotsPerInch();
 // name; any directory part is dropped). Names match without regard to case.
 // A missing file, section or key gives `defaultValue`; a value that does not
 // start with digits (after an optional sign) gives 0; a number too large for
-// an int gives the nearest int limit. Called by start-up once (full screen,
-// the sound's volume and mute).
+// an int gives the nearest int limit. A file that cannot be read as a regular
+// file of at most 64 KB (a folder, a FIFO or device, which is never waited on,
+// a larger file) counts as missing, with a line on stderr once a run. Called
+// by start-up once (full screen, the sound's volume and mute).
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
                    const std::string& fileName);
 
 // Sets `key` in `section` to `value`, creating the folder, file, section or key
 // as needed and leaving every other line of the file as it was. The file is
-// replaced in one step, so a failed write leaves the old one intact.
+// replaced in one step as the player's files are (see WriteSaveFile), so a
+// failed write leaves the old one intact. A damaged file (one that cannot be
+// read, but not a folder) is first kept under a free name, tbk.ini.bad or
+// tbk.ini.bad.2 and on, and the setting goes in a new file; a folder in the
+// file's place is left as it is and the write fails. Either is said once on
+// stderr. A file that would grow past 64 KB is not written.
 // Called by the display settings whenever the full-screen choice changes, and
 // by the volume and mute keys.
 bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
@@ -316,6 +326,19 @@ const std::vector<std::string>& DataDirectoriesTried();
 // "field1.map". Called by the picture, sound and map loading.
 std::string DataPath(const std::string& relativeName);
 
+// A data file's bytes, read whole, when it is a regular file of at most
+// `limit` bytes; nothing when it is missing, longer, not a file (never opened
+// in a way that could wait on a FIFO or device) or cannot be read. Called by
+// the map's loading as a hunt begins.
+std::optional<std::string> ReadDataFile(const std::string& relativeName, size_t limit);
+
+// Why a folder the search looked in does not hold the pictures, when it holds
+// the game's other data (its sounds or maps) and so was meant to: a sentence
+// naming the pictures folder that is missing or lacks the first picture.
+// Empty for a folder that holds none of the data. Called by start-up for its
+// message when no folder held the pictures.
+std::string MissingPicturesNote(const std::string& folder);
+
 // The folder of the player's own files (kennel.dat, journal.txt). A program
 // run from its own folder (the build folder, an unpacked copy) keeps them
 // beside itself; an installed one keeps them in the player's data folder
@@ -336,25 +359,35 @@ bool SaveFileExists(const std::string& name);
 
 // Reads the file whole when it is a regular file (a link to one is followed)
 // of at most `limit` bytes. Anything else is never opened in a way that could
-// wait: a folder, FIFO, device or socket is NotAFile without being opened, and
-// a longer file is TooLong without being read beyond the limit. Called by the
-// kennel's and the journal's loading at start-up, and by the --journal report.
+// wait: a folder is Folder and a FIFO, device or socket NotAFile without being
+// opened, and a longer file is TooLong without being read beyond the limit.
+// Called by the kennel's and the journal's loading at start-up, and by the
+// --journal report.
 SaveFileContents ReadSaveFile(const std::string& name, size_t limit);
 
-// Writes `bytes` to a temporary file beside the file (name.tmp), makes them
-// reach the disk, and renames it over the old file, so that a crash, a power
-// cut or a full disk leaves the old file or the new one whole, never a mix.
-// Makes the save folder (private to the player) when it does not exist yet.
-// False when the file could not be replaced; the old one is then untouched
-// and no temporary file is left. Called by the kennel's save (start-up, hunts,
-// the kennel and gun screens, leaving) and by the journal's after every hunt.
+// Writes `bytes` to a new file of a unique name beside the file (created
+// exclusively, never through a link someone left there, so two copies of the
+// game saving at once never write into each other's), makes them reach the
+// disk, renames the new file over the old one and syncs the folder, so that a
+// crash, a power cut or a full disk leaves the old file or the new one whole,
+// never a mix. The new file keeps the old one's permissions, a read-only one
+// too; a link is saved through to the file it ends at, which stays the one in
+// use. Makes the save folder (private to the player) when it does not exist
+// yet. False when the file could not be replaced (a folder, FIFO or dangling
+// link in its place, a folder that cannot be written); the old one is then
+// untouched and no new file is left. Called by the kennel's save (start-up,
+// hunts, the kennel and gun screens, leaving) and by the journal's after every
+// hunt.
 bool WriteSaveFile(const std::string& name, const std::string& bytes);
 
-// Renames a damaged file to its own name with ".bad" added, replacing an older
-// one (file or folder). False when there is nothing to rename or the rename
-// fails. Called by the kennel's and the journal's loading at start-up when the
-// file is damaged, before anything is written in its place.
-bool SetSaveFileAside(const std::string& name);
+// Renames a damaged file to its own name with ".bad" added or, when that is
+// taken, ".bad.2", ".bad.3" ... ".bad.99": nothing is ever replaced or
+// deleted. A folder is never moved. The name it now has (no folder part, for
+// the player's notice), or empty when there was nothing to rename, it was a
+// folder, every name was taken or the rename failed. Called by the kennel's
+// and the journal's loading at start-up when the file is damaged, before
+// anything is written in its place.
+std::string SetSaveFileAside(const std::string& name);
 
 // ---- Clock -------------------------------------------------------------------
 // The game's clock. It reads monotonic time since start-up rounded down to a
@@ -474,7 +507,8 @@ void WaitForKeyOrClick();
 // Shows the box and returns the player's answer. Called by start-up (the
 // large-font question), the display settings (a refused change), the kennel
 // (a damaged file, a failed save), the hunt loop (no dog or gun chosen, a map
-// that cannot be played) and the V key (the version).
+// that cannot be played), the V key (the version) and, inside the layer, the
+// loading of a picture that cannot be shown.
 MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
 
 // ---- Notices -----------------------------------------------------------------

@@ -156,6 +156,12 @@ std::string SettingsDirectory();
 // thread reads it is a data race.
 void SetSettingsDirectoryOverride(const std::string& folder);
 
+// Calls `observer` with the path of each file and folder made to reach the
+// disk as a file is replaced or set aside, in order (empty: no more calls).
+// Tests use it to see a save made durable: the new file synced before its
+// rename, its folder after.
+void SetFileSyncObserver(std::function<void(const std::string& path)> observer);
+
 // Puts screenshots in `folder` instead of Thistlebrook/ of the pictures
 // folder (empty: back to that). Tests use it so as never to write into the
 // player's home.

@@ -227,7 +227,8 @@ enum class SaveFileStatus {
   Read,        // a regular file, read whole
   Missing,     // no entry of that name, or no folder for the player's files
   TooLong,     // a regular file longer than the limit, not read beyond it
-  NotAFile,    // a folder, FIFO, device or socket: never opened for reading
+  Folder,      // a folder (or a link to one): the player's, never opened or moved
+  NotAFile,    // a FIFO, device or socket: never opened in a way that could wait
   Unreadable,  // an entry that could not be opened or read (a dangling link too)
 };
 

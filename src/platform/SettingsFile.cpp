@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "platform/RegularFiles.h"
 #include "platform/UserFolders.h"
 
 namespace fs = std::filesystem;
@@ -54,13 +55,55 @@ std::optional<fs::path> SettingsPath(const std::string& fileName) {
   return fs::path(directory) / bare;
 }
 
-// The whole file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
+// The file is a few short lines; one far larger is not the game's.
+constexpr size_t kMostSettingsBytes = 64 * 1024;
+
+// Each notice is said once a run, however often the file is read.
+void NoticeOnce(const std::string& text) {
+  static std::set<std::string> said;
+  if (!said.insert(text).second) return;
+  std::fprintf(stderr, "thistlebrook: %s\n", text.c_str());
+}
+
+std::string WhyNotRead(SaveFileStatus status) {
+  switch (status) {
+    case SaveFileStatus::Folder:
+      return "is a folder";
+    case SaveFileStatus::NotAFile:
+      return "is not a regular file";
+    case SaveFileStatus::TooLong:
+      return "is larger than " + std::to_string(kMostSettingsBytes / 1024) + " KB";
+    default:
+      return "cannot be read";
+  }
+}
+
+// The file, read only when it is a regular file of a sane size. One that
+// cannot be read so (a folder, a FIFO, a device, a huge file) counts as
+// absent, which is said once on stderr.
+SaveFileContents ReadSettingsFile(const fs::path& path) {
+  SaveFileContents file = ReadRegularFile(path, kMostSettingsBytes);
+  if (file.status != SaveFileStatus::Read && file.status != SaveFileStatus::Missing) {
+    NoticeOnce("the settings file " + path.string() + " " + WhyNotRead(file.status) +
+               "; the default settings are used");
+  }
+  return file;
+}
+
+// A damaged settings file (anything that cannot be read but a folder) is
+// kept for the player under a free name, so that the setting can go in a new
+// file. False when it stays where it is: a folder is the player's, and is
+// never moved or written over.
+bool SetDamagedSettingsAside(const fs::path& path, SaveFileStatus status) {
+  const std::string aside = status == SaveFileStatus::Folder ? "" : SetAsideUnderFreeName(path);
+  if (aside.empty()) {
+    NoticeOnce("the settings file " + path.string() + " " + WhyNotRead(status) +
+               "; it is left as it is and the settings are not saved");
+    return false;
+  }
+  NoticeOnce("the settings file " + path.string() + " " + WhyNotRead(status) +
+             "; it has been kept as " + aside + " and a new one written");
+  return true;
 }
 
 // The file's lines, each keeping its own line end (the last one may have none),
@@ -185,32 +228,6 @@ void PutSetting(std::vector<std::string>& lines, std::string_view section, std::
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after) + 1, keyLine);
 }
 
-bool WriteAll(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Writes a temporary file beside the target and renames it over the target, so
-// that a reader sees either the old file or the new one, never half of it.
-bool ReplaceFile(const fs::path& path, const std::string& text) {
-  std::string name = ".";
-  name += path.filename().string();
-  name += ".XXXXXX";
-  std::string temporary = (path.parent_path() / name).string();
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
-  written = close(descriptor) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line;
@@ -236,9 +253,10 @@ std::string SettingsDirectory() {
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue,
                    const std::string& fileName) {
   const auto path = SettingsPath(fileName);
-  const auto text = path ? ReadWholeFile(*path) : std::nullopt;
-  if (!text) return defaultValue;
-  const std::vector<std::string> lines = SplitLines(*text);
+  if (!path) return defaultValue;
+  const SaveFileContents file = ReadSettingsFile(*path);
+  if (file.status != SaveFileStatus::Read) return defaultValue;
+  const std::vector<std::string> lines = SplitLines(file.bytes);
   const auto span = FindSection(lines, Trim(section));
   const auto at = span ? FindKey(lines, *span, Trim(key)) : std::nullopt;
   if (!at) return defaultValue;
@@ -254,10 +272,15 @@ bool WriteSetting(const std::string& section, const std::string& key, const std:
   std::error_code error;
   fs::create_directories(path->parent_path(), error);
   if (error) return false;
-  std::optional<std::string> text = std::string();
-  if (fs::exists(*path, error)) text = ReadWholeFile(*path);
-  if (error || !text) return false;
-  std::vector<std::string> lines = SplitLines(*text);
+  SaveFileContents file = ReadSettingsFile(*path);
+  if (file.status != SaveFileStatus::Read && file.status != SaveFileStatus::Missing &&
+      !SetDamagedSettingsAside(*path, file.status)) {
+    return false;
+  }
+  std::vector<std::string> lines = SplitLines(file.bytes);
   PutSetting(lines, cleanSection, cleanKey, value);
-  return ReplaceFile(*path, JoinLines(lines));
+  const std::string written = JoinLines(lines);
+  // A file the game would not read back is never written.
+  if (written.size() > kMostSettingsBytes) return false;
+  return ReplaceRegularFile(*path, written);
 }

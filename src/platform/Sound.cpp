@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/FileStreams.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 #include "platform/WindowInternal.h"
@@ -40,7 +41,9 @@ Mix_Chunk* LoadChunk(const std::string& relativePath) {
   SoundState& state = State();
   auto found = state.chunks.find(relativePath);
   if (found != state.chunks.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(DataPath(relativePath).c_str());
+  // A FIFO or device in a sound's place is never opened to wait on.
+  SDL_RWops* file = OpenFileStream(DataPath(relativePath));
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
   if (chunk) state.chunks[relativePath] = chunk;
   return chunk;
 }

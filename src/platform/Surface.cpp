@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "platform/FileStreams.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "platform/WindowInternal.h"
 
 namespace {
 
@@ -100,6 +104,35 @@ bool DecodePicture(SDL_RWops* source, int& width, int& height, std::vector<uint3
   return locked;
 }
 
+// What the player is told of a picture that cannot be shown: the picture,
+// the folder it was looked for in, and that the game goes on without it.
+std::string PictureNotLoadedMessage(const std::string& relativePath, bool found) {
+  const std::filesystem::path path(DataPath(relativePath));
+  const std::filesystem::path folder = path.parent_path();
+  const char* const goesOn =
+      " The game goes on without it; reinstalling the game puts its pictures back.";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    return "Thistlebrook cannot find its pictures folder, " + folder.string() + "." + goesOn;
+  }
+  if (!found) {
+    return "Thistlebrook cannot find the picture " + path.filename().string() +
+           " in its pictures folder, " + folder.string() + "." + goesOn;
+  }
+  return "Thistlebrook cannot show the picture " + path.string() +
+         ": it is not a picture it can read." + goesOn;
+}
+
+// A missing picture would otherwise be a black screen with no word why. The
+// first in a run is told; the rest are most likely missing alike.
+void ReportPictureNotLoaded(const std::string& relativePath, bool found) {
+  bool& reported = Internals().pictureFailureReported;
+  if (reported) return;
+  reported = true;
+  ShowMessage(PictureNotLoadedMessage(relativePath, found), MessageButtons::Ok,
+              MessageIcon::Exclamation);
+}
+
 }  // namespace
 
 void ResizeSurface(Surface& surface, int width, int height) {
@@ -112,8 +145,12 @@ bool LoadPicture(Surface& surface, const std::string& relativePath) {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  SDL_RWops* file = SDL_RWFromFile(DataPath(relativePath).c_str(), "rb");
-  if (!DecodePicture(file, width, height, pixels)) return false;
+  SaveFileStatus status = SaveFileStatus::Read;
+  SDL_RWops* file = OpenFileStream(DataPath(relativePath), &status);
+  if (!DecodePicture(file, width, height, pixels)) {
+    ReportPictureNotLoaded(relativePath, status != SaveFileStatus::Missing);
+    return false;
+  }
   TakePicture(surface, width, height, std::move(pixels));
   return true;
 }

@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "platform/RegularFiles.h"
 
 namespace {
 
@@ -93,11 +94,10 @@ std::optional<std::string> PicturesLine(const std::string& line, const std::stri
 std::string ReadUserDirs() {
   const std::string configHome = BaseFolder("XDG_CONFIG_HOME", ".config");
   if (configHome.empty()) return "";
-  std::ifstream stream(std::filesystem::path(configHome) / "user-dirs.dirs", std::ios::binary);
-  std::string text(kLongestUserDirsFile, '\0');
-  stream.read(text.data(), std::streamsize(text.size()));
-  text.resize(std::size_t(stream.gcount()));
-  return text;
+  // Only a regular file is read: a FIFO there must not hang the screenshot
+  // key. A longer file is not the desktop's, and names no folder.
+  return ReadRegularFile(std::filesystem::path(configHome) / "user-dirs.dirs", kLongestUserDirsFile)
+      .bytes;
 }
 
 }  // namespace

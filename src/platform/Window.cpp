@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/FileStreams.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 #include "platform/Text.h"
@@ -111,7 +112,9 @@ void SetIcon(const std::string& relativePath) {
 }  // namespace
 
 SDL_Surface* LoadWindowIcon(const std::string& path) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  SDL_RWops* file = OpenFileStream(path);
+  if (!file) return nullptr;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(file, 1);
   if (!loaded) return nullptr;
   SDL_Surface* icon = nullptr;
   if (loaded->w <= kLargestIcon && loaded->h <= kLargestIcon) {
@@ -252,6 +255,7 @@ void ResetWindowState() {
   window.waitObserver = nullptr;
   window.presentObserver = nullptr;
   window.overlay.reset();
+  window.pictureFailureReported = false;
   HideNotice();
   if (window.window) {
     SDL_ShowCursor(SDL_ENABLE);

@@ -82,6 +82,8 @@ struct WindowInternals {
   std::optional<Pointer> currentPointer;
 
   std::optional<Overlay> overlay;
+  // The player has been told of a picture that could not be loaded.
+  bool pictureFailureReported = false;
 };
 
 WindowInternals& Internals();

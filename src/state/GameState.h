@@ -285,6 +285,10 @@ struct GameState {
   // True once the player has been told that the kennel could not be saved:
   // play goes on, and once is enough.
   bool KennelSaveFailureReported = false;
+  // True when what stands at kennel.dat could not be read and must not be
+  // written over (a folder, or a damaged file that could not be set aside):
+  // the kennel of this run is not saved, as the player was told.
+  bool KennelFileLeftAlone = false;
   // True from a hunt's start until its loop has returned; `Hunting` turns
   // false as soon as Exit is pressed, while the last frame still runs.
   bool HuntUnderWay = false;

@@ -1,6 +1,7 @@
 #include "state/JournalFile.h"
 
 #include <optional>
+#include <string>
 
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -11,6 +12,12 @@ const char* const kJournalDamagedNotice =
     "The hunting journal was damaged and has been set aside as journal.txt.bad.";
 const char* const kJournalDamagedNotKeptNotice =
     "The hunting journal is damaged and will not be saved this time.";
+const char* const kJournalFolderNotice =
+    "A folder is named journal.txt; it is left alone and the journal will not be saved.";
+
+std::string JournalDamagedNotice(const std::string& keptAs) {
+  return "The hunting journal was damaged and has been set aside as " + keptAs + ".";
+}
 const char* const kJournalNotSavedMessage =
     "Thistlebrook could not save the hunting journal (journal.txt). Your hunts in this session "
     "may not be kept.";
@@ -33,6 +40,11 @@ JournalFileRead ReadJournalFile() {
       return JournalFileRead{};
     case SaveFileStatus::TooLong:
       return Damaged("it is larger than " + std::to_string(kJournalMostBytes / 1024) + " KB");
+    case SaveFileStatus::Folder: {
+      JournalFileRead read = Damaged("it is a folder");
+      read.state = JournalFileState::Folder;
+      return read;
+    }
     case SaveFileStatus::NotAFile:
       return Damaged("it is not a file");
     case SaveFileStatus::Unreadable:
@@ -52,13 +64,20 @@ void LoadJournalAtStartUp(GameState& game) {
   JournalFileRead read = ReadJournalFile();
   Journal& journal = game.journal;
   journal = std::move(read.records);
+  if (read.state == JournalFileState::Folder) {
+    // A folder at the journal's name is the player's: never moved or written over.
+    journal.FileWritable = false;
+    ShowNotice(kJournalFolderNotice, kJournalNoticeSeconds);
+    return;
+  }
   if (read.state != JournalFileState::Damaged) {
     journal.FileWritable = true;
     return;
   }
   // The damaged file is kept for the player before any save could replace it.
-  journal.FileWritable = SetSaveFileAside(kJournalFileName);
-  ShowNotice(journal.FileWritable ? kJournalDamagedNotice : kJournalDamagedNotKeptNotice,
+  const std::string keptAs = SetSaveFileAside(kJournalFileName);
+  journal.FileWritable = !keptAs.empty();
+  ShowNotice(keptAs.empty() ? kJournalDamagedNotKeptNotice : JournalDamagedNotice(keptAs),
              kJournalNoticeSeconds);
 }
 

@@ -13,14 +13,19 @@ struct GameState;
 extern const char* const kJournalFileName;
 // A larger file is damaged, and is not read beyond this.
 constexpr size_t kJournalMostBytes = 256 * 1024;
-// Shown for kJournalNoticeSeconds at start-up when the file was damaged.
+// Shown for kJournalNoticeSeconds at start-up when the file was damaged:
+// set aside as journal.txt.bad (the constant) or under another free name, or
+// left where it was; or when a folder stands at its name.
 extern const char* const kJournalDamagedNotice;
+std::string JournalDamagedNotice(const std::string& keptAs);
 extern const char* const kJournalDamagedNotKeptNotice;
+extern const char* const kJournalFolderNotice;
 constexpr double kJournalNoticeSeconds = 6;
 // Shown once a run, in a message box, when a save fails.
 extern const char* const kJournalNotSavedMessage;
 
-enum class JournalFileState { Read, Missing, Damaged };
+// Folder: a folder (or a link to one) stands at the journal's name.
+enum class JournalFileState { Read, Missing, Damaged, Folder };
 
 struct JournalFileRead {
   JournalFileState state = JournalFileState::Missing;
@@ -33,9 +38,10 @@ struct JournalFileRead {
 JournalFileRead ReadJournalFile();
 
 // At start-up, before the kennel: the records of the file, or none when it
-// is missing. A damaged file is set aside as journal.txt.bad with a notice
-// and the game goes on with no records; one that cannot be set aside is left
-// where it is and never written over in this run.
+// is missing. A damaged file is set aside as journal.txt.bad (or .bad.2 and
+// on when that is taken) with a notice and the game goes on with no records;
+// one that cannot be set aside, or a folder at its name, is left where it is
+// and never written over in this run.
 void LoadJournalAtStartUp(GameState& game);
 
 // Writes the records, replacing the file in one step. When that fails play

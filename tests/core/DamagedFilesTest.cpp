@@ -284,12 +284,18 @@ struct DamageCase {
   Reads reads = Reads::Pictures;
   Outcome outcome = Outcome::PictureBlank;
   std::string message;  // the one message shown, or "" for none
+  // Instead of `message`: the one message names a damaged picture and the
+  // pictures folder, whichever picture the game met first.
+  bool namesAPicture = false;
   std::vector<Family> families;
   FileDamage pictureDamage = FileDamage::Missing;
   int area = 0;
   MapDamage mapDamage = MapDamage::Missing;
   std::optional<KennelBytes> kennel;  // kennel.dat as found at start-up
   std::string settings;
+  // The settings file is too large to be read: the first write keeps it
+  // aside as tbk.ini.bad and starts a new one.
+  bool settingsSetAside = false;
   // Checks the game as loaded at start-up, where the table needs more.
   std::function<void(const GameState&)> loaded;
 };
@@ -312,6 +318,7 @@ DamageCase PictureCase(const char* name, std::vector<Family> families, FileDamag
   DamageCase scenario = Case(name, Reads::Pictures, outcome, "");
   scenario.families = std::move(families);
   scenario.pictureDamage = damage;
+  scenario.namesAPicture = damage != FileDamage::WrongSize;
   return scenario;
 }
 
@@ -333,14 +340,16 @@ DamageCase KennelCase(const char* name, Outcome outcome, KennelBytes bytes,
 
 DamageCase SettingsCase(const char* name, std::string text) {
   DamageCase scenario = Case(name, Reads::Settings, Outcome::SettingsDefault, "");
+  scenario.settingsSetAside = text.size() > 64 * 1024;
   scenario.settings = std::move(text);
   return scenario;
 }
 
 // Every picture loaded into a surface damaged alike leaves that surface blank
-// or with the small picture everywhere. Where two families share a surface,
-// one damaged alone leaves the other's picture in place: a sheet in a role it
-// was not drawn for, which must still draw without harm.
+// or with the small picture everywhere; the first picture that cannot be
+// loaded is told in a message naming it and the pictures folder. Where two families share a
+// surface, one damaged alone leaves the other's picture in place: a sheet in a role it was not
+// drawn for, which must still draw without harm.
 std::vector<DamageCase> PictureCases() {
   using enum Family;
   using enum FileDamage;
@@ -714,10 +723,30 @@ class DamagedFilesTest : public GameTest, public ::testing::WithParamInterface<D
 
   void ExpectTheSettingsFileKept() {
     const DamageCase& scenario = GetParam();
-    const std::string text = SettingsFileText();
-    // Every line of the damaged file is still there, the setting after them.
-    EXPECT_EQ(text.compare(0, scenario.settings.size(), scenario.settings), 0);
     EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", -1, "tbk.ini"), 0);
+    if (scenario.settingsSetAside) {
+      // Kept whole beside the new file, which holds the setting alone.
+      EXPECT_EQ(ReadFileText(SettingsFilePath().string() + ".bad"), scenario.settings);
+      EXPECT_EQ(SettingsFileText(), "[Settings]\nFullScreen=0\n");
+      return;
+    }
+    // Every line of the damaged file is still there, the setting after them.
+    const std::string text = SettingsFileText();
+    EXPECT_EQ(text.compare(0, scenario.settings.size(), scenario.settings), 0);
+  }
+
+  // The one message names a damaged picture in the pictures folder.
+  void ExpectAPictureNamed() {
+    ASSERT_EQ(MessageHistory().size(), 1u) << "one message about a picture";
+    const std::string& message = MessageHistory()[0];
+    EXPECT_NE(message.find((programDirectory / "art").string()), std::string::npos) << message;
+    bool named = false;
+    for (Family family : GetParam().families) {
+      for (const std::string& file : InfoOf(family).files) {
+        named = named || message.find(file) != std::string::npos;
+      }
+    }
+    EXPECT_TRUE(named) << message;
   }
 
   std::unique_ptr<ScriptedPlayer> player;
@@ -760,7 +789,11 @@ TEST_P(DamagedFilesTest, TheGameGoesOnAndTheKennelIsKept) {
   const std::vector<std::string> expectedMessages =
       scenario.message.empty() ? std::vector<std::string>{}
                                : std::vector<std::string>{scenario.message};
-  EXPECT_EQ(MessageHistory(), expectedMessages);
+  if (scenario.namesAPicture) {
+    ExpectAPictureNamed();
+  } else {
+    EXPECT_EQ(MessageHistory(), expectedMessages);
+  }
   EXPECT_EQ(checkedFamilies, std::set<Family>(scenario.families.begin(), scenario.families.end()));
   if (scenario.reads == Reads::Settings) ExpectTheSettingsFileKept();
   ExpectTheKennelKept();

@@ -167,7 +167,8 @@ TEST_P(JournalOptionDamagedTest, SaysSoOnStderrAndLeavesTheFile) {
   EXPECT_EQ(run.errors, "thistlebrook: the hunting journal " + JournalPath().string() +
                             " is damaged (" + GetParam().damage +
                             "). It has been left as it is; the game sets it aside as "
-                            "journal.txt.bad when it next starts.\n");
+                            "journal.txt.bad (or .bad.2 and on, when that name is taken) when "
+                            "it next starts.\n");
   EXPECT_EQ(fs::symlink_status(JournalPath()).type(), before.type());
   if (fs::is_regular_file(before)) {
     EXPECT_EQ(ReadText(JournalPath()), text);
@@ -182,12 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "it holds text that is not the journal's records"},
         DamagedCase{"Huge", [](const fs::path& f) { WriteText(f, std::string(300 * 1024, '#')); },
                     "it is larger than 256 KB"},
-        DamagedCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
-                    "it is not a file"},
         DamagedCase{"Fifo", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }, "it is not a file"},
         DamagedCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nowhere", f); },
                     "it cannot be read"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder at the journal's name is not set aside at the next start either:
+// the report says it stays, and that no journal is kept meanwhile.
+TEST_F(JournalOptionTest, AFolderAtTheJournalsNameIsReportedAsLeftAlone) {
+  fs::create_directory(JournalPath());
+  const ProgramRun run = RunWith({"--journal"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "thistlebrook: " + JournalPath().string() +
+                            " is a folder, not the hunting journal. The game leaves it as it is, "
+                            "and keeps no journal while it is there.\n");
+  EXPECT_TRUE(fs::is_directory(JournalPath()));
+}
 
 TEST_F(JournalOptionTest, WithoutAFolderForThePlayersFilesThereIsNoJournalToRead) {
   UseDataFolders(DataFolders{programDirectory.string(), "", {}});

@@ -2,16 +2,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dog/Kennel.h"
 #include "dog/KennelBytes.h"
+#include "dog/KennelFile.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 #include "state/GameState.h"
+#include "support/FifoWatchdog.h"
 #include "support/HeadlessTest.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +34,6 @@ class KennelFileTest : public GameTest {
   fs::path KennelFile() const { return programDirectory / "kennel.dat"; }
   fs::path BadFile() const { return programDirectory / "kennel.dat.bad"; }
 
-  // The program directory's own entries, without the linked art and audio.
   // The program directory's own files, without the linked art and maps.
   std::vector<std::string> KennelEntries() const {
     std::vector<std::string> names;
@@ -277,9 +281,9 @@ TEST_F(KennelFileTest, AMendedDogChoiceAndSpeedReachTheActiveDog) {
 
 struct DamagedCase {
   const char* name;
-  size_t size;        // bytes of the damaged file
-  bool directory;     // kennel.dat is a folder and cannot be read
-  bool olderBadFile;  // a kennel.dat.bad from an earlier run is there
+  size_t size;         // bytes of the damaged file
+  bool olderBadFile;   // a kennel.dat.bad from an earlier run is there
+  const char* keptAs;  // the name the damaged file is kept under
 };
 
 void PrintTo(const DamagedCase& scenario, std::ostream* out) {
@@ -293,34 +297,174 @@ TEST_P(KennelDamagedTest, KeepsTheFileAsideAndStartsAFreshKennel) {
   const DamagedCase& scenario = GetParam();
   KennelBytes damaged(scenario.size);
   for (size_t i = 0; i < damaged.size(); ++i) damaged[i] = uint8_t(i * 7 + 3);
-  if (scenario.directory) {
-    fs::create_directory(KennelFile());
-    WriteBytes(KennelFile() / "inside", damaged);
-  } else {
-    WriteBytes(KennelFile(), damaged);
-  }
+  WriteBytes(KennelFile(), damaged);
   if (scenario.olderBadFile) WriteBytes(BadFile(), KennelBytes{'o', 'l', 'd'});
 
   LoadKennelAtStartUp(*game);
 
-  EXPECT_EQ(MessageHistory(), std::vector<std::string>{kKennelDamagedMessage});
-  if (scenario.directory) {
-    EXPECT_EQ(ReadBytes(BadFile() / "inside"), damaged);
-  } else {
-    EXPECT_EQ(ReadBytes(BadFile()), damaged);
-  }
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{KennelDamagedMessage(scenario.keptAs)});
+  EXPECT_EQ(ReadBytes(programDirectory / scenario.keptAs), damaged);
   EXPECT_EQ(ReadBytes(KennelFile()), DefaultKennelFile());
   ExpectDefaultKennelInMemory();
-  EXPECT_EQ(KennelEntries(), (std::vector<std::string>{"kennel.dat", "kennel.dat.bad"}));
+  std::vector<std::string> entries = {"kennel.dat", "kennel.dat.bad"};
+  if (scenario.olderBadFile) {
+    EXPECT_EQ(ReadBytes(BadFile()), (KennelBytes{'o', 'l', 'd'}));
+    entries.push_back(scenario.keptAs);
+  }
+  EXPECT_EQ(KennelEntries(), entries);
 }
 
+// An older kennel.dat.bad is the player's too: it stays, and the newly
+// damaged file takes the next number.
 INSTANTIATE_TEST_SUITE_P(KennelFiles, KennelDamagedTest,
-                         ::testing::Values(DamagedCase{"Short", 311, false, false},
-                                           DamagedCase{"Long", 313, false, false},
-                                           DamagedCase{"Empty", 0, false, false},
-                                           DamagedCase{"ReplacesOlderBad", 100, false, true},
-                                           DamagedCase{"Unreadable", 20, true, false}),
+                         ::testing::Values(DamagedCase{"Short", 311, false, "kennel.dat.bad"},
+                                           DamagedCase{"Long", 313, false, "kennel.dat.bad"},
+                                           DamagedCase{"Empty", 0, false, "kennel.dat.bad"},
+                                           DamagedCase{"KeepsAnOlderBadFile", 100, true,
+                                                       "kennel.dat.bad.2"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KennelFileTest, TheMessageNamesTheFileAsKeptUnderItsFirstName) {
+  EXPECT_EQ(KennelDamagedMessage("kennel.dat.bad"), kKennelDamagedMessage);
+}
+
+// A player's folder that happens to have the set-aside name is never
+// touched, let alone deleted.
+TEST_F(KennelFileTest, AFolderOfNotesAtTheSetAsideNameIsLeftAsItIs) {
+  fs::create_directories(BadFile() / "trips");
+  WriteBytes(BadFile() / "trips" / "notes.txt", KennelBytes{'n', 'o', 't', 'e', 's'});
+  WriteBytes(KennelFile(), KennelBytes(20, 9));
+
+  LoadKennelAtStartUp(*game);
+
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{KennelDamagedMessage("kennel.dat.bad.2")});
+  EXPECT_EQ(ReadBytes(BadFile() / "trips" / "notes.txt"), (KennelBytes{'n', 'o', 't', 'e', 's'}));
+  EXPECT_EQ(ReadBytes(programDirectory / "kennel.dat.bad.2"), KennelBytes(20, 9));
+  EXPECT_EQ(ReadBytes(KennelFile()), DefaultKennelFile());
+}
+
+// A FIFO is not a kennel: it is set aside as any damaged file is, without
+// the game ever waiting on it.
+TEST_F(KennelFileTest, AFifoAtTheKennelsNameIsSetAsideWithoutWaitingOnIt) {
+  ASSERT_EQ(mkfifo(KennelFile().c_str(), 0600), 0);
+  {
+    FifoWatchdog watchdog(KennelFile());
+    LoadKennelAtStartUp(*game);
+    EXPECT_FALSE(watchdog.Released()) << "the kennel's loading waited on a FIFO";
+  }
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{kKennelDamagedMessage});
+  EXPECT_TRUE(fs::is_fifo(BadFile()));
+  EXPECT_EQ(ReadBytes(KennelFile()), DefaultKennelFile());
+  ExpectDefaultKennelInMemory();
+}
+
+class KennelFolderTest : public KennelFileTest, public ::testing::WithParamInterface<bool> {};
+
+// A folder at the kennel's name is the player's: the game says where it is,
+// plays with a new kennel, and neither moves, fills nor replaces the folder,
+// empty or not, however often it would save.
+TEST_P(KennelFolderTest, IsReportedAndLeftAlone) {
+  const bool empty = GetParam();
+  fs::create_directory(KennelFile());
+  if (!empty) WriteBytes(KennelFile() / "inside", KennelBytes{1, 2, 3});
+
+  LoadKennelAtStartUp(*game);
+  game->DogChoice = 2;
+  DataSave(*game);
+  DataSave(*game);
+
+  EXPECT_EQ(MessageHistory(),
+            std::vector<std::string>{KennelFolderMessage(programDirectory.string())});
+  EXPECT_TRUE(fs::is_directory(KennelFile()));
+  EXPECT_EQ(fs::is_empty(KennelFile()), empty);
+  if (!empty) {
+    EXPECT_EQ(ReadBytes(KennelFile() / "inside"), (KennelBytes{1, 2, 3}));
+  }
+  EXPECT_EQ(KennelEntries(), std::vector<std::string>{"kennel.dat"});
+  EXPECT_EQ(game->DogChoice, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(KennelFiles, KennelFolderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Empty" : "WithAFile"; });
+
+// With every set-aside name taken the damaged file stays where it is, and
+// this run's kennel is never written over it.
+TEST_F(KennelFileTest, ADamagedKennelThatCannotBeSetAsideIsNeverWrittenOver) {
+  WriteBytes(BadFile(), KennelBytes{1});
+  for (int number = 2; number <= 99; ++number) {
+    WriteBytes(programDirectory / ("kennel.dat.bad." + std::to_string(number)), KennelBytes{1});
+  }
+  WriteBytes(KennelFile(), KennelBytes(100, 4));
+
+  LoadKennelAtStartUp(*game);
+  DataSave(*game);
+
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{kKennelDamagedNotKeptMessage});
+  EXPECT_EQ(ReadBytes(KennelFile()), KennelBytes(100, 4));
+  ExpectDefaultKennelInMemory();
+}
+
+// The player made the kennel read-only, or keeps it elsewhere and linked it
+// in: each save keeps it so.
+TEST_F(KennelFileTest, AReadOnlyOrLinkedKennelStaysSo) {
+  const fs::path elsewhere = configDirectory / "kennel-kept-elsewhere.dat";
+  WriteBytes(elsewhere, BusyKennel().bytes);
+  fs::permissions(elsewhere, fs::perms(0444));
+  fs::create_symlink(elsewhere, KennelFile());
+
+  LoadKennelAtStartUp(*game);
+  EXPECT_EQ(game->DogChoice, 3);
+  game->DogChoice = 4;
+  DataSave(*game);
+
+  EXPECT_TRUE(MessageHistory().empty());
+  EXPECT_TRUE(fs::is_symlink(KennelFile()));
+  EXPECT_EQ(fs::read_symlink(KennelFile()), elsewhere);
+  EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0444));
+  const KennelBytes saved = ReadBytes(elsewhere);
+  ASSERT_EQ(saved.size(), kKennelFileSize);
+  EXPECT_EQ(saved[kDogChoiceAt], 4);
+}
+
+// Two copies of the game in one folder, saving over and over: each save
+// writes a file of its own and renames it into place, so a reader always
+// finds one whole record, one copy's or the other's.
+TEST_F(KennelFileTest, TwoCopiesSavingAtOnceNeverLeaveAPartKennel) {
+  constexpr auto kSaving = std::chrono::milliseconds(1200);
+  const auto RecordOf = [](uint8_t fill) {
+    KennelRecord record;
+    record.fill(fill);
+    return record;
+  };
+  ASSERT_TRUE(WriteKennelFile(RecordOf(1)));
+  std::atomic<bool> done{false};
+  std::atomic<int> failedSaves{0};
+  const auto saver = [&](uint8_t fill) {
+    while (!done) {
+      if (!WriteKennelFile(RecordOf(fill))) ++failedSaves;
+    }
+  };
+  std::thread first(saver, uint8_t(1));
+  std::thread second(saver, uint8_t(2));
+  int reads = 0;
+  int partReads = 0;
+  const auto end = std::chrono::steady_clock::now() + kSaving;
+  while (std::chrono::steady_clock::now() < end) {
+    const KennelBytes found = ReadBytes(KennelFile());
+    const bool whole = found.size() == kKennelFileSize &&
+                       std::all_of(found.begin(), found.end(),
+                                   [&](uint8_t byte) { return byte == found.front(); });
+    if (!whole) ++partReads;
+    ++reads;
+  }
+  done = true;
+  first.join();
+  second.join();
+  EXPECT_GT(reads, 100);
+  EXPECT_EQ(partReads, 0) << "of " << reads << " reads";
+  EXPECT_EQ(failedSaves, 0);
+  EXPECT_EQ(KennelEntries(), std::vector<std::string>{"kennel.dat"});
+}
 
 // Makes the program directory read-only for the life of the test.
 class ReadOnlyDirectory {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
 
 namespace fs = std::filesystem;
@@ -212,6 +213,28 @@ TEST_F(DataFolderTree, WithoutAnExecutablesFolderOnlyTheConfiguredOneIsLeft) {
   const DataFolders found = FindDataFolders(search);
   EXPECT_EQ(found.data, search.installedDirectory);
   EXPECT_EQ(found.tried, std::vector<std::string>{search.installedDirectory});
+}
+
+// A folder with the sounds or the maps but not the pictures was meant to
+// hold them all: the note names its pictures folder and what it lacks. A
+// folder with none of the data, or all of it, has no note.
+TEST_F(DataFolderTree, AFolderWithTheRestOfTheDataNamesItsMissingPictures) {
+  const fs::path withSounds = root_ / "sounds-only";
+  fs::create_directories(withSounds / "audio");
+  const fs::path withMaps = root_ / "maps-and-empty-art";
+  fs::create_directories(withMaps / "art");
+  std::ofstream(withMaps / "field1.map") << "map";
+  const fs::path whole = root_ / "whole";
+  PutMark(whole);
+  fs::create_directories(whole / "audio");
+
+  EXPECT_EQ(MissingPicturesNote(withSounds.string()),
+            "The pictures folder " + (withSounds / "art").string() + " is missing.");
+  EXPECT_EQ(MissingPicturesNote(withMaps.string()),
+            "The pictures folder " + (withMaps / "art").string() + " has no logo1.bmp.");
+  EXPECT_EQ(MissingPicturesNote(whole.string()), "");
+  EXPECT_EQ(MissingPicturesNote((root_ / "other").string()), "");
+  EXPECT_EQ(MissingPicturesNote((root_ / "nowhere").string()), "");
 }
 
 }  // namespace

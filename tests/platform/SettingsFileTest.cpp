@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "support/FifoWatchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -216,6 +219,149 @@ TEST_F(SettingsFileTest, WriteFailsWhenTheFolderCannotBeMade) {
   WriteText(configHome / "blocker", "");
   setenv("XDG_CONFIG_HOME", (configHome / "blocker").c_str(), 1);
   EXPECT_FALSE(WriteSetting("Settings", "FullScreen", "1", "tbk.ini"));
+}
+
+// What stands at tbk.ini in place of a settings file.
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+  const char* why;  // as the notice says it
+  bool setAside;    // whether a write keeps it aside and writes a new file
+  std::function<bool(const fs::path& kept)> keptAsMade;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A file of 70 MB whose first lines would turn full screen on: only its
+// size is looked at.
+constexpr std::uintmax_t kHugeFileBytes = 70u << 20;
+
+void MakeHugeFile(const fs::path& file) {
+  WriteText(file, "[Settings]\nFullScreen=1\n");
+  fs::resize_file(file, kHugeFileBytes);
+}
+
+class SettingsFileUnreadableTest : public SettingsFileTest,
+                                   public testing::WithParamInterface<UnreadableCase> {
+ protected:
+  // Runs `step` with stderr captured, failing rather than hanging should it
+  // wait on a FIFO.
+  template <typename Step>
+  std::string Errors(Step step) {
+    FifoWatchdog watchdog(IniPath());
+    testing::internal::CaptureStderr();
+    step();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(watchdog.Released()) << "the settings file's reading waited on a FIFO";
+    return errors;
+  }
+};
+
+// Whatever stands at the name counts as no settings file, said in one line
+// on stderr once a run; a write keeps it aside and starts a new file, except
+// a folder, which is the player's and is left alone.
+TEST_P(SettingsFileUnreadableTest, CountsAsAbsentAndIsNeverLost) {
+  const UnreadableCase& c = GetParam();
+  fs::create_directories(settingsFolder);
+  c.make(IniPath());
+  const std::string prefix = "thistlebrook: the settings file " + IniPath().string() + " ";
+
+  const std::string readErrors = Errors([] {
+    EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", 77, "tbk.ini"), 77);
+    EXPECT_EQ(ReadSettingInt("Sound", "Volume", 50, "tbk.ini"), 50);
+  });
+  EXPECT_EQ(readErrors, prefix + c.why + "; the default settings are used\n");
+
+  bool written = false;
+  const std::string writeErrors =
+      Errors([&] { written = WriteSetting("Settings", "FullScreen", "1", "tbk.ini"); });
+  EXPECT_EQ(written, c.setAside);
+  if (c.setAside) {
+    EXPECT_EQ(writeErrors,
+              prefix + c.why + "; it has been kept as tbk.ini.bad and a new one written\n");
+    EXPECT_TRUE(c.keptAsMade(settingsFolder / "tbk.ini.bad"));
+    EXPECT_EQ(ReadText(IniPath()), "[Settings]\nFullScreen=1\n");
+    EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", 77, "tbk.ini"), 1);
+  } else {
+    EXPECT_EQ(writeErrors,
+              prefix + c.why + "; it is left as it is and the settings are not saved\n");
+    EXPECT_TRUE(c.keptAsMade(IniPath()));
+    EXPECT_EQ(FileNamesIn(settingsFolder), std::vector<std::string>{"tbk.ini"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SettingsFileUnreadableTest,
+    testing::Values(
+        UnreadableCase{
+            "Folder",
+            [](const fs::path& f) {
+              fs::create_directory(f);
+              WriteText(f / "notes", "the player's");
+            },
+            "is a folder", false,
+            [](const fs::path& kept) { return ReadText(kept / "notes") == "the player's"; }},
+        UnreadableCase{"Fifo", [](const fs::path& f) { mkfifo(f.c_str(), 0600); },
+                       "is not a regular file", true,
+                       [](const fs::path& kept) { return fs::is_fifo(kept); }},
+        UnreadableCase{"LinkToADevice",
+                       [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                       "is not a regular file", true,
+                       [](const fs::path& kept) { return fs::read_symlink(kept) == "/dev/zero"; }},
+        UnreadableCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nowhere", f); },
+                       "cannot be read", true,
+                       [](const fs::path& kept) { return fs::read_symlink(kept) == "nowhere"; }},
+        UnreadableCase{"SeventyMegabytes", MakeHugeFile, "is larger than 64 KB", true,
+                       [](const fs::path& kept) {
+                         std::string start(24, '\0');
+                         std::ifstream(kept, std::ios::binary).read(start.data(), 24);
+                         return fs::file_size(kept) == kHugeFileBytes &&
+                                start == "[Settings]\nFullScreen=1\n";
+                       }}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The bound sits at 64 KB: a file of that size is read, and a write that
+// would take it past the bound is refused, leaving the file as it was.
+TEST_F(SettingsFileTest, AFileUpToTheBoundIsReadAndNeverWrittenPastIt) {
+  std::string text = "[Settings]\nFullScreen=1\n";
+  text += std::string(64 * 1024 - text.size() - 1, ';') + "\n";
+  WriteText(IniPath(), text);
+  EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", 77, "tbk.ini"), 1);
+  EXPECT_TRUE(WriteSetting("Settings", "FullScreen", "0", "tbk.ini"));
+  EXPECT_FALSE(WriteSetting("Sound", "Volume", "100", "tbk.ini"));
+  EXPECT_EQ(ReadText(IniPath()).size(), 64u * 1024);
+  EXPECT_EQ(ReadSettingInt("Settings", "FullScreen", 77, "tbk.ini"), 0);
+}
+
+// An older tbk.ini.bad stays when another damaged file is set aside.
+TEST_F(SettingsFileTest, ADamagedFileTakesTheNextFreeName) {
+  WriteText(settingsFolder / "tbk.ini.bad", "older");
+  MakeHugeFile(IniPath());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(WriteSetting("Settings", "FullScreen", "1", "tbk.ini"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("kept as tbk.ini.bad.2"),
+            std::string::npos);
+  EXPECT_EQ(ReadText(settingsFolder / "tbk.ini.bad"), "older");
+  EXPECT_EQ(fs::file_size(settingsFolder / "tbk.ini.bad.2"), kHugeFileBytes);
+}
+
+// Settings kept elsewhere and linked in (as dotfile managers do) stay
+// linked, and the linked file keeps its permissions.
+TEST_F(SettingsFileTest, ALinkedFileIsWrittenThroughTheLink) {
+  const fs::path elsewhere = configHome / "dotfiles" / "tbk.ini";
+  WriteText(elsewhere, "; mine\n[Settings]\nFullScreen=0\n");
+  fs::permissions(elsewhere, fs::perms(0600));
+  fs::create_directories(settingsFolder);
+  fs::create_symlink(elsewhere, IniPath());
+  EXPECT_TRUE(WriteSetting("Settings", "FullScreen", "1", "tbk.ini"));
+  EXPECT_TRUE(fs::is_symlink(IniPath()));
+  EXPECT_EQ(ReadText(elsewhere), "; mine\n[Settings]\nFullScreen=1\n");
+  EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0600));
+  EXPECT_EQ(FileNamesIn(elsewhere.parent_path()), std::vector<std::string>{"tbk.ini"});
 }
 
 struct DirectoryCase {

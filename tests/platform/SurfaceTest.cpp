@@ -5,11 +5,13 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "support/HeadlessTest.h"
 
 namespace {
 
@@ -256,6 +258,79 @@ TEST_F(SurfaceLoadPicture, UnreadableFileLeavesSurfaceAsItWas) {
     EXPECT_FALSE(LoadPicture(surface, name));
     ExpectSameSurface(surface, before);
   }
+}
+
+// A picture that cannot be loaded would be a black screen with no word why:
+// the first in a run is told in a message naming the picture and the folder
+// it was looked for in; the rest, most likely missing alike, are not.
+struct PictureMessageCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& art)> make;  // the art folder
+  std::function<std::string(const std::filesystem::path& art)> message;
+};
+
+void PrintTo(const PictureMessageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const char* const kGoesOn =
+    " The game goes on without it; reinstalling the game puts its pictures back.";
+
+class PictureMessageTest : public HeadlessTest,
+                           public ::testing::WithParamInterface<PictureMessageCase> {};
+
+TEST_P(PictureMessageTest, TheFirstPictureNotLoadedIsToldOnce) {
+  const std::filesystem::path art = programDirectory / "art";
+  std::filesystem::remove(art);  // the link to the built pictures
+  GetParam().make(art);
+  Surface surface = SurfaceOfSize(2, 2);
+  EXPECT_FALSE(LoadPicture(surface, "art/if05.bmp"));
+  EXPECT_FALSE(LoadPicture(surface, "art/if06.bmp"));
+  EXPECT_FALSE(LoadPicture(surface, "art/if05.bmp"));
+  EXPECT_EQ(MessageHistory(), std::vector<std::string>{GetParam().message(art)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureMessageTest,
+    ::testing::Values(PictureMessageCase{"NoPicturesFolder", [](const std::filesystem::path&) {},
+                                         [](const std::filesystem::path& art) {
+                                           return "Thistlebrook cannot find its pictures folder, " +
+                                                  art.string() + "." + kGoesOn;
+                                         }},
+                      PictureMessageCase{
+                          "PictureMissing",
+                          [](const std::filesystem::path& art) {
+                            std::filesystem::create_directory(art);
+                          },
+                          [](const std::filesystem::path& art) {
+                            return "Thistlebrook cannot find the picture if05.bmp in its "
+                                   "pictures folder, " +
+                                   art.string() + "." + kGoesOn;
+                          }},
+                      PictureMessageCase{"PictureDamaged",
+                                         [](const std::filesystem::path& art) {
+                                           std::filesystem::create_directory(art);
+                                           std::ofstream(art / "if05.bmp") << "BM not a picture";
+                                         },
+                                         [](const std::filesystem::path& art) {
+                                           return "Thistlebrook cannot show the picture " +
+                                                  (art / "if05.bmp").string() +
+                                                  ": it is not a picture it can read." + kGoesOn;
+                                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures that load say nothing, and a new run (the window reset) tells
+// its own first failure again.
+using PictureRunTest = HeadlessTest;
+
+TEST_F(PictureRunTest, PicturesThatLoadSayNothingAndEachRunTellsItsFirstFailure) {
+  Surface surface = SurfaceOfSize(2, 2);
+  EXPECT_TRUE(LoadPicture(surface, "art/if00.bmp"));
+  EXPECT_TRUE(MessageHistory().empty());
+  EXPECT_FALSE(LoadPicture(surface, "art/none.bmp"));
+  ResetWindowState();
+  EXPECT_FALSE(LoadPicture(surface, "art/none.bmp"));
+  EXPECT_EQ(MessageHistory().size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and its icon comes from a BMP file that, when it cannot be used, leaves
 // the window without one.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "platform/Platform.h"
 #include "platform/WindowInternal.h"
+#include "support/FifoWatchdog.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -62,11 +64,17 @@ TEST_F(WindowTest, AnIconFileThatCannotBeUsedGivesNoIcon) {
   std::ofstream(folder / "garbage.bmp") << "BM this is no picture at all";
   WriteBmp(folder / "huge.bmp", 1000, 2);
   std::filesystem::create_directory(folder / "folder.bmp");
-  for (const char* name : {"missing.bmp", "empty.bmp", "garbage.bmp", "huge.bmp", "folder.bmp"}) {
-    SCOPED_TRACE(name);
-    SDL_Surface* icon = LoadWindowIcon((folder / name).string());
-    EXPECT_EQ(icon, nullptr);
-    SDL_FreeSurface(icon);
+  ASSERT_EQ(mkfifo((folder / "fifo.bmp").c_str(), 0600), 0);
+  {
+    FifoWatchdog watchdog(folder / "fifo.bmp");
+    for (const char* name :
+         {"missing.bmp", "empty.bmp", "garbage.bmp", "huge.bmp", "folder.bmp", "fifo.bmp"}) {
+      SCOPED_TRACE(name);
+      SDL_Surface* icon = LoadWindowIcon((folder / name).string());
+      EXPECT_EQ(icon, nullptr);
+      SDL_FreeSurface(icon);
+    }
+    EXPECT_FALSE(watchdog.Released()) << "the icon's loading waited on a FIFO";
   }
   WriteBmp(folder / "plain.bmp", 16, 16);
   SDL_Surface* plain = LoadWindowIcon((folder / "plain.bmp").string());

@@ -1,7 +1,8 @@
 // journal.txt at start-up and after a hunt: the records saved load back; a
 // missing or empty file is an empty journal; a damaged one of any kind is
-// set aside as journal.txt.bad, unchanged, with a notice, and the game goes
-// on with an empty journal; a failed save is told once and loses nothing.
+// set aside as journal.txt.bad (or the next free number), unchanged, with a
+// notice, and the game goes on with an empty journal; a folder in its place
+// is left alone; a failed save is told once and loses nothing.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,12 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                 }()),
         Regular("OneByteOverTheSizeLimit", PaddedJournal(1)),
         Regular("Huge", std::string(3 * 1024 * 1024, '#')),
-        FileCase{"Folder",
-                 [](const fs::path& f) {
-                   fs::create_directory(f);
-                   WriteText(f / "inside", "kept");
-                 },
-                 [](const fs::path& bad) { return ReadText(bad / "inside") == "kept"; }},
         FileCase{"Fifo", [](const fs::path& f) { mkfifo(f.c_str(), 0600); },
                  [](const fs::path& bad) { return fs::is_fifo(bad); }},
         FileCase{"LinkToADevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
@@ -194,6 +189,36 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nowhere", f); },
                  [](const fs::path& bad) { return fs::read_symlink(bad) == "nowhere"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A journal.txt.bad of an earlier run (or a folder of the player's of that
+// name) stays; the newly damaged file takes the next number, which the
+// notice names.
+TEST_F(JournalFileTest, AnOlderSetAsideFileIsKeptAndTheNoticeNamesTheNewOne) {
+  fs::create_directory(BadPath());
+  WriteText(BadPath() / "notes", "the player's");
+  WriteText(JournalPath(), "damaged");
+  Load();
+  EXPECT_EQ(ShownNotice(), JournalDamagedNotice("journal.txt.bad.2"));
+  EXPECT_EQ(ReadText(BadPath() / "notes"), "the player's");
+  EXPECT_EQ(ReadText(programDirectory / "journal.txt.bad.2"), "damaged");
+  EXPECT_EQ(JournalDamagedNotice("journal.txt.bad"), kJournalDamagedNotice);
+}
+
+// A folder at the journal's name is the player's: it is neither moved nor
+// written over, the notice says so, and the hunts of this run are kept in
+// memory only.
+TEST_F(JournalFileTest, AFolderAtTheJournalsNameIsLeftAloneAndNeverWritten) {
+  fs::create_directory(JournalPath());
+  WriteText(JournalPath() / "inside", "kept");
+  Load();
+  EXPECT_EQ(ShownNotice(), kJournalFolderNotice);
+  EXPECT_FALSE(game->journal.FileWritable);
+  PlayAHunt();
+  EXPECT_EQ(game->journal.Hunts.size(), 1u);
+  EXPECT_TRUE(MessageHistory().empty());
+  EXPECT_EQ(ReadText(JournalPath() / "inside"), "kept");
+  EXPECT_EQ(JournalEntries(), std::vector<std::string>{"journal.txt"});
+}
 
 class JournalReadableFileTest : public JournalFileTest,
                                 public ::testing::WithParamInterface<FileCase> {};
@@ -236,8 +261,9 @@ TEST_F(JournalFileTest, AFailedSaveIsToldOnceAndLeavesTheOldEntry) {
 }
 
 // A folder whose path is so long that journal.txt in it can be read, but its
-// name with ".bad" (or ".tmp") added is longer than a path may be: setting
-// the file aside fails there for any user, the super-user too.
+// name with ".bad" added (or a save's new file beside it) is longer than a
+// path may be: setting the file aside fails there for any user, the
+// super-user too.
 fs::path FolderTooDeepToSetAside(const fs::path& base) {
   constexpr size_t kLongestPath = PATH_MAX - 1;
   const size_t wanted = kLongestPath - std::string("/journal.txt").size();
