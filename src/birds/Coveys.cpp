@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "state/BirdNames.h"
 #include "state/FieldMapChecks.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
-#include "state/SpeciesNames.h"
 
 namespace {
 

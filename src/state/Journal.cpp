@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "platform/Platform.h"
+#include "state/BirdNames.h"
 #include "state/GameState.h"
 #include "state/JournalFile.h"
 #include "state/JournalText.h"
-#include "state/SpeciesNames.h"
 
 namespace {
 

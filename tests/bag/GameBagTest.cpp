@@ -11,10 +11,10 @@
 #include "field/BitmapText.h"
 #include "platform/Platform.h"
 #include "platform/PlatformTesting.h"
+#include "state/BirdNames.h"
 #include "state/GameState.h"
 #include "state/Numbers.h"
 #include "state/SheetLayout.h"
-#include "state/SpeciesNames.h"
 #include "support/HeadlessTest.h"
 
 namespace {

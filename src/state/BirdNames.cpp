@@ -1,4 +1,4 @@
-#include "state/SpeciesNames.h"
+#include "state/BirdNames.h"
 
 const std::array<const char*, 10> kSpeciesNames = {
     "Scaled Quail", "Gambels Quail",      "Blue Grouse", "Whitetailed Ptarmigan", "Ruffed Grouse",
