@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int16_t kExperienceForGrowth = 50;
-constexpr int16_t kHighestSkill = 8;
 // The dog starts in one of the three cells below the hunter and to his right.
 constexpr int kStartColumns = 3;
 

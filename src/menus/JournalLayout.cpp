@@ -11,11 +11,6 @@
 
 namespace {
 
-// A dog's skill bars move when its experience reaches this at a hunt's start
-// (the kennel's growth in InitDog), and the experience begins again at 0.
-constexpr int kExperienceForGrowth = 50;
-constexpr int16_t kHighestSkill = 8;
-
 JournalEntry Heading(std::string text) {
   JournalEntry entry;
   entry.heading = true;

@@ -70,6 +70,12 @@ constexpr int16_t DogCalled = 6;
 constexpr int16_t DogCasting = 8;
 constexpr int16_t DogWaiting = 9;
 
+// A dog's skills grow at a hunt's start once its experience reaches this,
+// and the experience begins again at 0; no skill passes kHighestSkill. The
+// kennel grows the skills, the journal shows how near the next step is.
+constexpr int16_t kExperienceForGrowth = 50;
+constexpr int16_t kHighestSkill = 8;
+
 struct DogRecord {
   int16_t TileX = 0;
   int16_t TileY = 0;
